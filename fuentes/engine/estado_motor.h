@@ -56,6 +56,9 @@ struct EstadoMotor {
     double Vcompm = 0, Vcompp = 0;
     int CompactSel = 0;
     double rm = 0;
+    // Passes used by the last design-depth and armour-diameter iterations (also the
+    // pass on which an arithmetic fault ended them)
+    int PasadasTirante = 0, PasadasAcoraza = 0;
 
     // --- Regime flags
     bool AguasClarasLl = false;
