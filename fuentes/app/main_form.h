@@ -1,0 +1,200 @@
+#pragma once
+// The main window as a form without a toolkit: one model per control, found by its
+// control name, the engine state, the unsaved-changes mark and the handlers that the
+// controls' events run. The desktop shell binds widgets to these models; tests and the
+// command-line driver act on it through the user verbs at the end.
+//
+// Handlers are split over several files of this folder, one per tab or concern; the
+// scour driver, the accumulation combos, the graph lists and the report tab live in
+// erosion_show.cpp, acumulacion.cpp, graficos_lista.cpp and reporte_pestana.cpp.
+
+#include "app/controles.h"
+#include "app/interfaces.h"
+#include "engine/estado_motor.h"
+#include "engine/notificador.h"
+#include "units/unidades.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sokav {
+
+// Who raised an event. A handler asks it whether the event came from a quantity edit
+// (a change of value or of display unit), from a plain check box, or from elsewhere:
+// the form itself (one handler calling another), a tab being shown, a radio button, a
+// selection list, a button or a graph list. `nombre` is the control's name (empty for
+// the form); it stays valid for the life of the form.
+struct Emisor {
+    enum class Clase { Formulario, Cantidad, Casilla, Opcion, Lista, Pestana, Boton, ListaGrafico };
+    Clase clase = Clase::Formulario;
+    std::string_view nombre;
+
+    static Emisor Formulario() { return {}; }
+    bool EsCantidad() const { return clase == Clase::Cantidad; }
+    bool EsCasilla() const { return clase == Clase::Casilla; }
+};
+
+class TMainForm : public Notificador {
+  public:
+    // The three windows are the shell's (or a test's) and must outlive the form.
+    // carpetaPrograma is the folder of the executable, ending with a separator; the
+    // report template and the notes document are looked for there.
+    TMainForm(Persona& persona, VentanaGrafico& grafico, VistaReporte& reporte,
+              std::string carpetaPrograma = {});
+    ~TMainForm() override;
+    TMainForm(const TMainForm&) = delete;
+    TMainForm& operator=(const TMainForm&) = delete;
+
+    // Start-up: template path, start-up values with all the events they raise, first
+    // tab active, Modificado cleared, channel then flood-plain bed display. The shell
+    // shows its splash before calling it and restores the window placement after.
+    void FormCreate();
+
+    // ---- Controls, by control name (std::out_of_range for an unknown name)
+    TUnidades& Cantidad(std::string_view nombre);
+    TCasilla& Casilla(std::string_view nombre);
+    TOpcion& Opcion(std::string_view nombre);
+    TLista& Lista(std::string_view nombre);
+    TEtiqueta& Etiqueta(std::string_view nombre);
+    TMemo& Memo(std::string_view nombre);
+    TListaGrafico& ListaGrafico(std::string_view nombre);
+    TBoton& Boton(std::string_view nombre);
+    TPestana& Pestana(std::string_view nombre);
+    TPanelEstado& Panel1() { return panel1_; }
+    TGrafica& Chart1() { return chart1_; }
+
+    bool EsCantidad(std::string_view nombre) const;
+    // Names in window order (tab by tab), for views and drivers that list them.
+    const std::vector<std::string>& NombresCantidades() const { return ordenCantidades_; }
+    // The fourteen tabs in order, and the index of the active one.
+    const std::vector<TPestana*>& Pestanas() const { return pestanas_; }
+    int PestanaActiva() const { return activa_; }
+    // The caption of a quantity edit's label.
+    std::string CaptionDe(std::string_view nombreCantidad);
+
+    // ---- State owned for the whole run
+    EstadoMotor Motor;
+    bool Modificado = false;
+    std::string CarpetaPrograma;
+    std::string RutaModelo;   // folder of the executable + "ModeloRep.rtf"
+    std::string FlujoReporte; // RTF bytes of the last report
+    bool FlujoReporteCreado = false;
+
+    Persona& Dialogos;
+    VentanaGrafico& Grafico;
+    VistaReporte& Reporte;
+
+    // ---- Handlers (wired to the controls by the constructor)
+    void ValoresPorDefecto();
+    void Cambios(Emisor sender);
+    void rbSinClick(Emisor sender);
+    void rbRadioClick(Emisor sender);
+    void rbGradoClick(Emisor sender);
+    void cConfluenciaClick(Emisor sender);
+    void GeometriaShow(Emisor sender);
+    void DisipacionShow(Emisor sender);
+    void tFluidoShow(Emisor sender);
+    void cEditRhoNuClick(Emisor sender);
+    void SedimentoShow(Emisor sender);
+    void cBSmClick(Emisor sender);
+    void cBSpClick(Emisor sender);
+    void CohesivoCauce();
+    void CohesivoPlanicie();
+    void ForzanteShow(Emisor sender);
+    void CalculosDeBase();
+    void CondicionanteShow(Emisor sender);
+    void cContraeClick(Emisor sender);
+    void cPilasClick(Emisor sender);
+    void eud50mBoundsError(Emisor sender, const std::string& texto, int tipoError);
+    void pcTabsChanging();
+    void pcTabsChange();
+    // Returns whether the window may close.
+    bool FormCloseQuery();
+    void FormClose();
+    void SalirExecute();
+    void Ayuda2Click();
+    // "Imprimir &Reporte": regenerates the report as the Reporte tab does and, unless
+    // the evaluation failed, prints it.
+    void ImprimirReporteClick();
+
+    // The status line from the engine flags.
+    void MostrarEstado();
+
+    // Runs f; an arithmetic fault or any other exception ends it silently.
+    template <typename F> void Protegido(F&& f);
+
+    // ---- Scour tabs (erosion_show.cpp, acumulacion.cpp, graficos_lista.cpp)
+    void ErosionShow(Emisor sender);
+    void cbGenChange(Emisor sender);
+    // Rebuilds the seven graph lists and refreshes cbGen and cbLat.
+    void ReconstruirListasGraficos();
+    void Button1Click(Emisor sender);
+    void Button2Click(Emisor sender);
+    void Button3Click(Emisor sender);
+    void Button4Click(Emisor sender);
+    void Button5Click(Emisor sender);
+    void Button6Click(Emisor sender);
+    void Button7Click(Emisor sender);
+
+    // ---- Report tab (reporte_pestana.cpp)
+    void TabSheet5Show(Emisor sender);
+    void Button8Click(Emisor sender);
+
+    // ---- Engine messages (Shields curve out of range) go to a message box.
+    void MostrarMensaje(const std::string& texto) override;
+
+    // ---- User verbs: what a person does. An error that escapes the handlers goes to
+    // the standard error box (Persona::Mensaje) and the form goes on.
+    // Moves to a tab (no effect when it is already the active one).
+    void MostrarPestana(std::string_view nombre);
+    // Types a text into a quantity edit (replacing its text) and leaves it.
+    void Escribir(std::string_view edit, const std::string& texto);
+    // Types without leaving (the change event runs on the new text).
+    void Teclear(std::string_view edit, const std::string& texto);
+    // Leaves a quantity edit (re-formats it, checks its range).
+    void Salir(std::string_view edit);
+    // Picks the unit at index i, or by its name, in an edit's unit selector.
+    void ElegirUnidad(std::string_view edit, int indice);
+    void ElegirUnidad(std::string_view edit, const std::string& unidad);
+    // Clicks a check box or a radio button.
+    void Pulsar(std::string_view nombre);
+    // Picks item i of a selection list.
+    void ElegirItem(std::string_view lista, int indice);
+    // Clicks entry i of a graph list.
+    void PulsarListaGrafico(std::string_view lista, int indice);
+    // Presses a button.
+    void PulsarBoton(std::string_view boton);
+    // Asks the window to close; true when it closed.
+    bool PedirCierre();
+    bool Cerrada() const { return cerrada_; }
+
+  private:
+    void CrearControles();
+    void ConectarEventos();
+    void ConectarCantidad(TUnidades& eu, std::string_view nombre);
+    template <typename F> void ComoPersona(F&& f);
+    void Disipacion_MostrarCurva();
+
+    std::map<std::string, std::unique_ptr<TUnidades>, std::less<>> cantidades_;
+    std::map<std::string, std::unique_ptr<TControl>, std::less<>> controles_;
+    std::vector<std::string> ordenCantidades_;
+    std::vector<TPestana*> pestanas_;
+    int activa_ = 0;
+    bool cerrada_ = false;
+    TPanelEstado panel1_{"Panel1"};
+    TGrafica chart1_{"Chart1"};
+};
+
+template <typename F> void TMainForm::Protegido(F&& f) {
+    try {
+        f();
+    } catch (...) {
+        // An arithmetic fault (or any failure) ends the handler where it happened;
+        // what was shown before stays.
+    }
+}
+
+} // namespace sokav
