@@ -60,7 +60,8 @@ class TMainForm : public Notificador {
     TLista& Lista(std::string_view nombre);
     TEtiqueta& Etiqueta(std::string_view nombre);
     TMemo& Memo(std::string_view nombre);
-    TListaGrafico& ListaGrafico(std::string_view nombre);
+    // A graph list (lbValorGrafico...); named apart from the graphs library's ListaGrafico.
+    TListaGrafico& ListaValores(std::string_view nombre);
     TBoton& Boton(std::string_view nombre);
     TPestana& Pestana(std::string_view nombre);
     TPanelEstado& Panel1() { return panel1_; }
