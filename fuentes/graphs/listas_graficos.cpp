@@ -22,7 +22,7 @@ const char* EncabezadoGrafico(TipoGrafico tipo) {
     return "";
 }
 
-const DatosListaGrafico& DatosDe(ListaGrafico lista) {
+const DatosListaGrafico& DatosDe(IdListaGrafico lista) {
     static const DatosListaGrafico datos[] = {
         {"lbValorGraficoG", "Button7", "Sokav. Generalizada", "Erosión Generalizada - ",
          TipoGrafico::Generalizada},
@@ -43,7 +43,7 @@ const DatosListaGrafico& DatosDe(ListaGrafico lista) {
 
 namespace {
 
-void Generalizada(const EstadoMotor& e, std::vector<EntradaGrafico>& s) {
+void Generalizada(const EstadoMotor& e, std::vector<MetodoGraficable>& s) {
     if (!e.CohesivoM && e.LechoVivoM) {
         s.push_back({"Lacey", e.DHM_g_L});
         s.push_back({"Blench", e.DHM_g_B});
@@ -57,14 +57,14 @@ void Generalizada(const EstadoMotor& e, std::vector<EntradaGrafico>& s) {
         s.push_back({"Competente (P)", e.DHM_g_Tp});
 }
 
-void Contraccion(const EstadoMotor& e, std::vector<EntradaGrafico>& s) {
+void Contraccion(const EstadoMotor& e, std::vector<MetodoGraficable>& s) {
     if (e.ConContraccion && !e.CohesivoM)
         s.push_back({"HEC-18", e.DHM_c_H});
     if (e.ConContraccion && e.CohesivoM && e.Vm > e.Vcompm)
         s.push_back({"Competente", e.DHM_c_T});
 }
 
-void TalwegCurvatura(const EstadoMotor& e, std::vector<EntradaGrafico>& s) {
+void TalwegCurvatura(const EstadoMotor& e, std::vector<MetodoGraficable>& s) {
     if (!e.Curvo) {
         s.push_back({"Lacey", e.DHM_t_L});
         s.push_back({"Raudkivi", e.DHM_t_R});
@@ -78,12 +78,12 @@ void TalwegCurvatura(const EstadoMotor& e, std::vector<EntradaGrafico>& s) {
     }
 }
 
-void Confluencia(const EstadoMotor& e, std::vector<EntradaGrafico>& s) {
+void Confluencia(const EstadoMotor& e, std::vector<MetodoGraficable>& s) {
     if (e.ConConfluencia)
         s.push_back({"Ashmore / Klaassen", e.DHM_f_A});
 }
 
-void OndaSedimento(const EstadoMotor& e, std::vector<EntradaGrafico>& s) {
+void OndaSedimento(const EstadoMotor& e, std::vector<MetodoGraficable>& s) {
     if (e.HayBarras || e.HayDunas)
         s.push_back({"Yalin", e.DHM_s_Y});
     if (e.HayBarras)
@@ -94,7 +94,7 @@ void OndaSedimento(const EstadoMotor& e, std::vector<EntradaGrafico>& s) {
     }
 }
 
-void Lateral(const EstadoMotor& e, std::vector<EntradaGrafico>& s) {
+void Lateral(const EstadoMotor& e, std::vector<MetodoGraficable>& s) {
     if (e.AvanceMeandro) {
         s.push_back({"Brice", e.DB_B});
         s.push_back({"Hooke", e.DB_H});
@@ -107,7 +107,7 @@ void Lateral(const EstadoMotor& e, std::vector<EntradaGrafico>& s) {
         s.push_back({"Estabilidad", e.DB_S});
 }
 
-void Local(const EstadoMotor& e, std::vector<EntradaGrafico>& s) {
+void Local(const EstadoMotor& e, std::vector<MetodoGraficable>& s) {
     if (e.ConContraccion && e.rm < 1) {
         s.push_back({"Ahmad", e.DHM_c_A});
         s.push_back({"Liu", e.DHM_c_L});
@@ -125,28 +125,28 @@ void Local(const EstadoMotor& e, std::vector<EntradaGrafico>& s) {
 
 } // namespace
 
-std::vector<EntradaGrafico> EntradasGrafico(ListaGrafico lista, const EstadoMotor& e) {
-    std::vector<EntradaGrafico> s;
+std::vector<MetodoGraficable> MetodosGraficables(IdListaGrafico lista, const EstadoMotor& e) {
+    std::vector<MetodoGraficable> s;
     switch (lista) {
-    case ListaGrafico::G:
+    case IdListaGrafico::G:
         Generalizada(e, s);
         break;
-    case ListaGrafico::C:
+    case IdListaGrafico::C:
         Contraccion(e, s);
         break;
-    case ListaGrafico::T:
+    case IdListaGrafico::T:
         TalwegCurvatura(e, s);
         break;
-    case ListaGrafico::Conf:
+    case IdListaGrafico::Conf:
         Confluencia(e, s);
         break;
-    case ListaGrafico::Sed:
+    case IdListaGrafico::Sed:
         OndaSedimento(e, s);
         break;
-    case ListaGrafico::Lat:
+    case IdListaGrafico::Lat:
         Lateral(e, s);
         break;
-    case ListaGrafico::Loc:
+    case IdListaGrafico::Loc:
         Local(e, s);
         break;
     }

@@ -10,12 +10,12 @@
 
 namespace sokav {
 
-enum class ListaGrafico { G, C, T, Conf, Sed, Lat, Loc };
+enum class IdListaGrafico { G, C, T, Conf, Sed, Lat, Loc };
 
 // In the order the rebuild empties and fills them.
-inline constexpr std::array<ListaGrafico, 7> TodasLasListas = {
-    ListaGrafico::G,   ListaGrafico::C,   ListaGrafico::T,  ListaGrafico::Conf,
-    ListaGrafico::Sed, ListaGrafico::Lat, ListaGrafico::Loc};
+inline constexpr std::array<IdListaGrafico, 7> TodasLasListas = {
+    IdListaGrafico::G,   IdListaGrafico::C,   IdListaGrafico::T,  IdListaGrafico::Conf,
+    IdListaGrafico::Sed, IdListaGrafico::Lat, IdListaGrafico::Loc};
 
 // How the cross-section shows a value: kinds 0 to 4 lower the channel bed, kind 5 moves
 // the bank sideways. Local scour at an abutment or a pier is a depth, so it is drawn
@@ -45,14 +45,14 @@ struct DatosListaGrafico {
     TipoGrafico tipo;
 };
 
-const DatosListaGrafico& DatosDe(ListaGrafico lista);
+const DatosListaGrafico& DatosDe(IdListaGrafico lista);
 
-struct EntradaGrafico {
+struct MetodoGraficable {
     std::string texto;
     long double valor;
 };
 
 // The entries a list holds after an evaluation that left the engine as `e`, in order.
-std::vector<EntradaGrafico> EntradasGrafico(ListaGrafico lista, const EstadoMotor& e);
+std::vector<MetodoGraficable> MetodosGraficables(IdListaGrafico lista, const EstadoMotor& e);
 
 } // namespace sokav

@@ -8,9 +8,9 @@ using namespace sokav;
 
 namespace {
 
-std::vector<std::string> Textos(ListaGrafico l, const EstadoMotor& e) {
+std::vector<std::string> Textos(IdListaGrafico l, const EstadoMotor& e) {
     std::vector<std::string> t;
-    for (const auto& x : EntradasGrafico(l, e))
+    for (const auto& x : MetodosGraficables(l, e))
         t.push_back(x.texto);
     return t;
 }
@@ -60,9 +60,9 @@ EstadoMotor Arena() {
 
 TEST(ListasGraficos, GeneralizedListByBedOfChannelAndPlain) {
     EstadoMotor e = Arena();
-    auto g = EntradasGrafico(ListaGrafico::G, e);
+    auto g = MetodosGraficables(IdListaGrafico::G, e);
     ASSERT_EQ(g.size(), 4u);
-    EXPECT_EQ(Textos(ListaGrafico::G, e),
+    EXPECT_EQ(Textos(IdListaGrafico::G, e),
               (V{"Lacey", "Blench", "Lischtvan & Lebediev", "Crítico"}));
     EXPECT_DOUBLE_EQ(static_cast<double>(g[0].valor), 1.1);
     EXPECT_DOUBLE_EQ(static_cast<double>(g[1].valor), 1.2);
@@ -70,29 +70,29 @@ TEST(ListasGraficos, GeneralizedListByBedOfChannelAndPlain) {
     EXPECT_DOUBLE_EQ(static_cast<double>(g[3].valor), 1.4);
 
     e.LechoVivoM = false; // clear water in the channel
-    EXPECT_EQ(Textos(ListaGrafico::G, e), (V{"Crítico"}));
+    EXPECT_EQ(Textos(IdListaGrafico::G, e), (V{"Crítico"}));
 
     e.CohesivoM = e.CohesivoP = true;
     e.Vcompm = 1.5; // Vm 2 erodes the channel
     e.Vcompp = 1;   // Vp 1 equals it: the plain stands
-    auto c = EntradasGrafico(ListaGrafico::G, e);
-    EXPECT_EQ(Textos(ListaGrafico::G, e), (V{"Competente (C)"}));
+    auto c = MetodosGraficables(IdListaGrafico::G, e);
+    EXPECT_EQ(Textos(IdListaGrafico::G, e), (V{"Competente (C)"}));
     EXPECT_DOUBLE_EQ(static_cast<double>(c[0].valor), 1.5);
     e.Vcompp = 0.5;
-    EXPECT_EQ(Textos(ListaGrafico::G, e), (V{"Competente (C)", "Competente (P)"}));
+    EXPECT_EQ(Textos(IdListaGrafico::G, e), (V{"Competente (C)", "Competente (P)"}));
 }
 
 TEST(ListasGraficos, ContractionListOnlyWithAContraction) {
     EstadoMotor e = Arena();
-    EXPECT_TRUE(Textos(ListaGrafico::C, e).empty());
+    EXPECT_TRUE(Textos(IdListaGrafico::C, e).empty());
     e.ConContraccion = true;
     e.LechoVivoM = false; // clear water still offers HEC-18
-    EXPECT_EQ(Textos(ListaGrafico::C, e), (V{"HEC-18"}));
+    EXPECT_EQ(Textos(IdListaGrafico::C, e), (V{"HEC-18"}));
     e.CohesivoM = true;
     e.Vcompm = 2; // Vm equal to the competent velocity: nothing
-    EXPECT_TRUE(Textos(ListaGrafico::C, e).empty());
+    EXPECT_TRUE(Textos(IdListaGrafico::C, e).empty());
     e.Vcompm = 1.9;
-    auto c = EntradasGrafico(ListaGrafico::C, e);
+    auto c = MetodosGraficables(IdListaGrafico::C, e);
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].texto, "Competente");
     EXPECT_DOUBLE_EQ(static_cast<double>(c[0].valor), 2.2);
@@ -115,8 +115,8 @@ TEST(ListasGraficos, TalwegListFollowsTheBend) {
         EstadoMotor e = Arena();
         e.Curvo = c.curvo;
         e.Rc = c.rc;
-        auto t = EntradasGrafico(ListaGrafico::T, e);
-        EXPECT_EQ(Textos(ListaGrafico::T, e), c.textos) << c.curvo << " " << c.rc;
+        auto t = MetodosGraficables(IdListaGrafico::T, e);
+        EXPECT_EQ(Textos(IdListaGrafico::T, e), c.textos) << c.curvo << " " << c.rc;
         ASSERT_EQ(t.size(), c.valores.size());
         for (std::size_t i = 0; i < t.size(); ++i)
             EXPECT_DOUBLE_EQ(static_cast<double>(t[i].valor), c.valores[i]);
@@ -125,49 +125,49 @@ TEST(ListasGraficos, TalwegListFollowsTheBend) {
 
 TEST(ListasGraficos, ConfluenceAndSedimentWaveLists) {
     EstadoMotor e = Arena();
-    EXPECT_TRUE(Textos(ListaGrafico::Conf, e).empty());
+    EXPECT_TRUE(Textos(IdListaGrafico::Conf, e).empty());
     e.ConConfluencia = true;
-    EXPECT_EQ(Textos(ListaGrafico::Conf, e), (V{"Ashmore / Klaassen"}));
+    EXPECT_EQ(Textos(IdListaGrafico::Conf, e), (V{"Ashmore / Klaassen"}));
 
-    EXPECT_TRUE(Textos(ListaGrafico::Sed, e).empty()); // no bed forms
+    EXPECT_TRUE(Textos(IdListaGrafico::Sed, e).empty()); // no bed forms
     e.HayBarras = true;
-    EXPECT_EQ(Textos(ListaGrafico::Sed, e), (V{"Yalin", "Ikeda"}));
+    EXPECT_EQ(Textos(IdListaGrafico::Sed, e), (V{"Yalin", "Ikeda"}));
     e.HayBarras = false;
     e.HayDunas = true;
-    EXPECT_EQ(Textos(ListaGrafico::Sed, e), (V{"Yalin", "van Rijn", "Julien"}));
+    EXPECT_EQ(Textos(IdListaGrafico::Sed, e), (V{"Yalin", "van Rijn", "Julien"}));
     e.HayBarras = true;
-    auto s = EntradasGrafico(ListaGrafico::Sed, e);
-    EXPECT_EQ(Textos(ListaGrafico::Sed, e), (V{"Yalin", "Ikeda", "van Rijn", "Julien"}));
+    auto s = MetodosGraficables(IdListaGrafico::Sed, e);
+    EXPECT_EQ(Textos(IdListaGrafico::Sed, e), (V{"Yalin", "Ikeda", "van Rijn", "Julien"}));
     EXPECT_DOUBLE_EQ(static_cast<double>(s[3].valor), 5.4);
 }
 
 TEST(ListasGraficos, LateralListByMeanderAdvance) {
     EstadoMotor e = Arena();
-    auto s = EntradasGrafico(ListaGrafico::Lat, e);
-    ASSERT_EQ(Textos(ListaGrafico::Lat, e), (V{"Estabilidad"}));
+    auto s = MetodosGraficables(IdListaGrafico::Lat, e);
+    ASSERT_EQ(Textos(IdListaGrafico::Lat, e), (V{"Estabilidad"}));
     EXPECT_DOUBLE_EQ(static_cast<double>(s[0].valor), 6.6);
     e.AvanceMeandro = true;
-    EXPECT_EQ(Textos(ListaGrafico::Lat, e),
+    EXPECT_EQ(Textos(IdListaGrafico::Lat, e),
               (V{"Brice", "Hooke", "Hickin I", "Hickin II", "Richardson"}));
     e.CohesivoM = true; // no Richardson rate for a cohesive channel
-    EXPECT_EQ(Textos(ListaGrafico::Lat, e), (V{"Brice", "Hooke", "Hickin I", "Hickin II"}));
+    EXPECT_EQ(Textos(IdListaGrafico::Lat, e), (V{"Brice", "Hooke", "Hickin I", "Hickin II"}));
     e.CohesivoM = false;
     e.LechoVivoM = false; // nor for clear water
-    EXPECT_EQ(Textos(ListaGrafico::Lat, e), (V{"Brice", "Hooke", "Hickin I", "Hickin II"}));
+    EXPECT_EQ(Textos(IdListaGrafico::Lat, e), (V{"Brice", "Hooke", "Hickin I", "Hickin II"}));
 }
 
 TEST(ListasGraficos, LocalListByContractionRatioAndPiers) {
     EstadoMotor e = Arena();
-    EXPECT_TRUE(Textos(ListaGrafico::Loc, e).empty());
+    EXPECT_TRUE(Textos(IdListaGrafico::Loc, e).empty());
     e.ConContraccion = true;
-    EXPECT_EQ(Textos(ListaGrafico::Loc, e), (V{"Ahmad", "Liu", "Dietz"}));
+    EXPECT_EQ(Textos(IdListaGrafico::Loc, e), (V{"Ahmad", "Liu", "Dietz"}));
     e.ConPilas = true;
-    EXPECT_EQ(Textos(ListaGrafico::Loc, e), (V{"Ahmad", "Liu", "Dietz", "Breusers", "CSU"}));
+    EXPECT_EQ(Textos(IdListaGrafico::Loc, e), (V{"Ahmad", "Liu", "Dietz", "Breusers", "CSU"}));
     e.rm = 1.0; // an opening as wide as the channel contracts nothing locally
-    EXPECT_EQ(Textos(ListaGrafico::Loc, e), (V{"Breusers", "CSU"}));
+    EXPECT_EQ(Textos(IdListaGrafico::Loc, e), (V{"Breusers", "CSU"}));
     e.rm = 0.5;
     e.CohesivoM = true; // Dietz is never evaluated for a cohesive channel
-    EXPECT_EQ(Textos(ListaGrafico::Loc, e), (V{"Ahmad", "Liu", "Breusers", "CSU"}));
+    EXPECT_EQ(Textos(IdListaGrafico::Loc, e), (V{"Ahmad", "Liu", "Breusers", "CSU"}));
 }
 
 TEST(ListasGraficos, EveryListHasItsOwnControlButtonAndTitle) {
@@ -181,11 +181,11 @@ TEST(ListasGraficos, EveryListHasItsOwnControlButtonAndTitle) {
     EXPECT_EQ(controles.size(), 7u);
     EXPECT_EQ(botones.size(), 7u);
     EXPECT_EQ(prefijos.size(), 7u);
-    EXPECT_STREQ(DatosDe(ListaGrafico::G).boton, "Button7");
-    EXPECT_STREQ(DatosDe(ListaGrafico::Loc).boton, "Button1");
-    EXPECT_STREQ(DatosDe(ListaGrafico::T).prefijo, "Erosión por Talweg / Curvatura - ");
+    EXPECT_STREQ(DatosDe(IdListaGrafico::G).boton, "Button7");
+    EXPECT_STREQ(DatosDe(IdListaGrafico::Loc).boton, "Button1");
+    EXPECT_STREQ(DatosDe(IdListaGrafico::T).prefijo, "Erosión por Talweg / Curvatura - ");
     // Only the lateral list moves the bank; local scour is drawn as a depth.
-    EXPECT_TRUE(EsDesplazamientoLateral(DatosDe(ListaGrafico::Lat).tipo));
-    EXPECT_FALSE(EsDesplazamientoLateral(DatosDe(ListaGrafico::Loc).tipo));
-    EXPECT_STREQ(EncabezadoGrafico(DatosDe(ListaGrafico::Loc).tipo), "EROSION LOCAL");
+    EXPECT_TRUE(EsDesplazamientoLateral(DatosDe(IdListaGrafico::Lat).tipo));
+    EXPECT_FALSE(EsDesplazamientoLateral(DatosDe(IdListaGrafico::Loc).tipo));
+    EXPECT_STREQ(EncabezadoGrafico(DatosDe(IdListaGrafico::Loc).tipo), "EROSION LOCAL");
 }
