@@ -1,0 +1,30 @@
+#pragma once
+// What the report needs from the main window: the texts of its quantity edits, the
+// state of its boxes and lists, and the engine state. The form implements it; tests
+// and the command-line driver may supply their own.
+
+#include "engine/estado_motor.h"
+
+#include <string>
+#include <string_view>
+
+namespace sokav {
+
+class FuenteReporte {
+  public:
+    virtual ~FuenteReporte() = default;
+
+    // Value-with-unit text (UTF-8) of the quantity edit named `control`, whether or not
+    // the edit is visible: a hidden result keeps the last value written into it.
+    virtual std::string TextoConUnidad(std::string_view control) const = 0;
+
+    // Whether the check box or radio button named `control` is ticked.
+    virtual bool Marcado(std::string_view control) const = 0;
+
+    // Item index selected in the selection list named `control`; -1 when none is.
+    virtual int Seleccionado(std::string_view control) const = 0;
+
+    virtual const EstadoMotor& Motor() const = 0;
+};
+
+} // namespace sokav
