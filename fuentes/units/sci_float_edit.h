@@ -64,7 +64,10 @@ class TESBSciFloatEdit {
     // --- The number and its text
     long double AsFloat();          // runs ReadValue first; may throw ErrorConversion
     void SetAsFloat(long double x); // re-formats unless x equals the number exactly
-    long double Numero() const { return numero_; }             // the number held, without reading
+    long double Numero() const { return numero_; } // the number held, without reading
+    // The number that reading the text would give, without changing the edit; the
+    // number held when the text does not read.
+    long double NumeroLeido() const noexcept;
     std::string Text() const;                                  // empty in the null state
     void SetText(const std::string& s);                        // may throw ErrorConversion
     const std::string& TextoVisible() const { return texto_; } // what the box shows now

@@ -1,0 +1,262 @@
+#include "units/formatos.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace sokav {
+
+namespace {
+
+// A finite number as decimal digits: value = 0.d1 d2 d3 ... × 10^(exponente + 1), i.e.
+// the first digit stands for 10^exponente. No digits means zero.
+struct Decimal {
+    bool negativo = false;
+    std::string digitos;
+    int exponente = 0;
+};
+
+// The 18 significant digits that the program's formats round from: a long double holds
+// 64 bits of mantissa, and 18 digits are what it reliably carries.
+Decimal Expandir(long double x) {
+    Decimal d;
+    d.negativo = std::signbit(x);
+    if (x == 0)
+        return d;
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 17);
+    std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
+    auto e = s.find('e');
+    for (char c : s.substr(0, e))
+        if (c >= '0' && c <= '9')
+            d.digitos.push_back(c);
+    int exp = 0;
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+'), s.data() + s.size(), exp);
+    d.exponente = exp;
+    return d;
+}
+
+// Keeps `n` significant digits, the dropped part rounded half away from zero on the
+// digits already there.
+void Redondear(Decimal& d, int n) {
+    if (n < 0)
+        d.digitos.clear();
+    if (d.digitos.empty() || n >= static_cast<int>(d.digitos.size())) {
+        while (!d.digitos.empty() && d.digitos.back() == '0')
+            d.digitos.pop_back();
+        return;
+    }
+    bool arriba = d.digitos[static_cast<std::size_t>(n)] >= '5';
+    d.digitos.resize(static_cast<std::size_t>(n));
+    if (arriba) {
+        int i = n - 1;
+        while (i >= 0 && d.digitos[static_cast<std::size_t>(i)] == '9') {
+            d.digitos[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++d.digitos[static_cast<std::size_t>(i)];
+        } else {
+            d.digitos.insert(d.digitos.begin(), '1');
+            d.digitos.pop_back();
+            ++d.exponente;
+            if (d.digitos.empty()) // n == 0: the half rounded up to one unit of 10^(exp+1)
+                d.digitos = "1";
+        }
+    }
+    while (!d.digitos.empty() && d.digitos.back() == '0')
+        d.digitos.pop_back();
+}
+
+// The digit that stands for 10^p.
+char DigitoEn(const Decimal& d, int p) {
+    long i = static_cast<long>(d.exponente) - p;
+    if (i < 0 || i >= static_cast<long>(d.digitos.size()))
+        return '0';
+    return d.digitos[static_cast<std::size_t>(i)];
+}
+
+bool EsBlanco(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+std::string_view SinBlancos(std::string_view s) {
+    while (!s.empty() && EsBlanco(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && EsBlanco(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool EsDigito(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// sign? digits [. digits] ([eE] sign? digits)? with at least one mantissa digit.
+bool EsNumeroDecimal(std::string_view s) {
+    std::size_t i = 0, n = s.size();
+    if (i < n && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::size_t digitos = 0;
+    while (i < n && EsDigito(s[i]))
+        ++i, ++digitos;
+    if (i < n && s[i] == '.') {
+        ++i;
+        while (i < n && EsDigito(s[i]))
+            ++i, ++digitos;
+    }
+    if (digitos == 0)
+        return false;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        std::size_t exp = 0;
+        while (i < n && EsDigito(s[i]))
+            ++i, ++exp;
+        if (exp == 0)
+            return false;
+    }
+    return i == n;
+}
+
+locale_t LocaleC() {
+    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return c;
+}
+
+} // namespace
+
+std::string FormatoFijo(long double x, int decimales) {
+    if (!std::isfinite(x))
+        return {};
+    if (decimales < 0)
+        decimales = 0;
+    Decimal d = Expandir(x);
+    Redondear(d, d.exponente + 1 + decimales);
+    std::string s;
+    if (d.negativo && !d.digitos.empty())
+        s.push_back('-');
+    if (d.digitos.empty() || d.exponente < 0) {
+        s.push_back('0');
+    } else {
+        for (int p = d.exponente; p >= 0; --p)
+            s.push_back(DigitoEn(d, p));
+    }
+    if (decimales > 0) {
+        s.push_back('.');
+        for (int p = -1; p >= -decimales; --p)
+            s.push_back(d.digitos.empty() ? '0' : DigitoEn(d, p));
+    }
+    return s;
+}
+
+std::string FormatoCientifico(long double x, int decimales) {
+    if (!std::isfinite(x))
+        return {};
+    if (decimales < 0)
+        decimales = 0;
+    Decimal d = Expandir(x);
+    Redondear(d, decimales + 1);
+    std::string s;
+    if (d.negativo && !d.digitos.empty())
+        s.push_back('-');
+    if (d.digitos.empty())
+        d.exponente = 0;
+    d.digitos.resize(static_cast<std::size_t>(decimales) + 1, '0');
+    s.push_back(d.digitos[0]);
+    if (decimales > 0) {
+        s.push_back('.');
+        s.append(d.digitos, 1);
+    }
+    s.push_back('E');
+    s.push_back(d.exponente < 0 ? '-' : '+');
+    s += std::to_string(std::abs(d.exponente));
+    return s;
+}
+
+std::string QuitarCerosFinales(const std::string& texto) {
+    auto e = texto.find_first_of("Ee");
+    std::string mantisa = texto.substr(0, e);
+    std::string resto = e == std::string::npos ? std::string() : texto.substr(e);
+    if (mantisa.find('.') != std::string::npos) {
+        while (!mantisa.empty() && mantisa.back() == '0')
+            mantisa.pop_back();
+        if (!mantisa.empty() && mantisa.back() == '.')
+            mantisa.pop_back();
+    }
+    return mantisa + resto;
+}
+
+std::string FormatoGeneral(long double x) {
+    if (std::isnan(x))
+        return "NAN";
+    if (std::isinf(x))
+        return x < 0 ? "-INF" : "INF";
+    Decimal d = Expandir(x);
+    Redondear(d, 15);
+    if (d.digitos.empty())
+        return "0";
+    std::string s = d.negativo ? "-" : "";
+    int e = d.exponente;
+    if (e < -4 || e >= 15) {
+        s.push_back(d.digitos[0]);
+        if (d.digitos.size() > 1) {
+            s.push_back('.');
+            s.append(d.digitos, 1);
+        }
+        s.push_back('E');
+        if (e < 0)
+            s.push_back('-');
+        s += std::to_string(std::abs(e));
+        return s;
+    }
+    if (e < 0) {
+        s += "0.";
+        s.append(static_cast<std::size_t>(-e - 1), '0');
+        s += d.digitos;
+        return s;
+    }
+    for (int p = e; p >= 0; --p)
+        s.push_back(DigitoEn(d, p));
+    if (static_cast<int>(d.digitos.size()) > e + 1) {
+        s.push_back('.');
+        s.append(d.digitos, static_cast<std::size_t>(e) + 1);
+    }
+    return s;
+}
+
+std::string FormatoMiles(long double x) {
+    std::string fijo = FormatoFijo(x, 2);
+    if (fijo.empty())
+        return fijo;
+    std::size_t inicio = fijo[0] == '-' ? 1 : 0;
+    std::size_t punto = fijo.find('.');
+    std::string entero = fijo.substr(inicio, punto - inicio);
+    std::string agrupado;
+    for (std::size_t i = 0; i < entero.size(); ++i) {
+        if (i > 0 && (entero.size() - i) % 3 == 0)
+            agrupado.push_back(',');
+        agrupado.push_back(entero[i]);
+    }
+    return fijo.substr(0, inicio) + agrupado + fijo.substr(punto);
+}
+
+std::optional<long double> LeerDecimal(std::string_view texto) {
+    std::string_view s = SinBlancos(texto);
+    if (!EsNumeroDecimal(s))
+        return std::nullopt;
+    std::string copia(s);
+    long double v = strtold_l(copia.c_str(), nullptr, LocaleC());
+    if (std::isinf(v))
+        return std::nullopt;
+    return v;
+}
+
+long double LeerDecimal(std::string_view texto, long double defecto) {
+    return LeerDecimal(texto).value_or(defecto);
+}
+
+} // namespace sokav

@@ -1,0 +1,174 @@
+#include "units/unidades.h"
+
+#include "units/formatos.h"
+
+namespace sokav {
+
+EntradaUnidad LeerEntradaUnidad(const std::string& entrada) {
+    EntradaUnidad e;
+    auto primera = entrada.find('|');
+    auto ultima = entrada.rfind('|');
+    if (primera == std::string::npos) {
+        // Without separators there is neither a name nor numbers: factor 0, offset 1.
+        return e;
+    }
+    e.nombre = entrada.substr(0, primera);
+    std::string_view resto(entrada);
+    e.factor = LeerDecimal(resto.substr(primera + 1, ultima - primera - 1), 0);
+    e.offset = LeerDecimal(resto.substr(ultima + 1), 1);
+    return e;
+}
+
+PosicionSubControles ColocarSubControles(const Rect& edit, int anchoEtiqueta, int altoEtiqueta,
+                                         int anchoSelector, int altoSelector) {
+    (void)anchoSelector; // the selector keeps its width; only its left edge is placed
+    PosicionSubControles p;
+    p.etiqueta.x = edit.left - anchoEtiqueta - 3;
+    p.etiqueta.y = edit.top + (edit.height - altoEtiqueta) / 2;
+    p.selector.x = edit.left + edit.width + 3;
+    p.selector.y = edit.top + (edit.height - altoSelector) / 2;
+    return p;
+}
+
+TUnidades::TUnidades(std::string nombre) : TESBSciFloatEdit(std::move(nombre)) {
+    caption_ = Name();
+    units_ = {"m|1|0"};
+    ParseUnits();
+    SetDecimalPlaces(3);
+    SetSciRange(true);
+    SetAlignment(Alineacion::Derecha);
+    SetTrimTrailingZeroes(true);
+}
+
+void TUnidades::SetUnits(const std::vector<std::string>& units) {
+    units_ = units;
+    ParseUnits();
+}
+
+void TUnidades::ParseUnits() {
+    nombres_.clear();
+    factors_.clear();
+    offsets_.clear();
+    for (const auto& u : units_) {
+        EntradaUnidad e = LeerEntradaUnidad(u);
+        nombres_.push_back(e.nombre);
+        factors_.push_back(e.factor);
+        offsets_.push_back(e.offset);
+    }
+    itemIndex_ = IndiceValido(currentUnit_) ? currentUnit_ : -1;
+    Avisar();
+}
+
+void TUnidades::SetDefaultUnit(int i) {
+    defaultUnit_ = i;
+    if (Cargando())
+        return;
+    SetItemIndex(i);
+    UnitChange();
+}
+
+void TUnidades::SetItemIndex(int i) {
+    itemIndex_ = IndiceValido(i) ? i : -1;
+    Avisar();
+}
+
+std::string TUnidades::NombreUnidadElegida() const {
+    return IndiceValido(itemIndex_) ? nombres_[static_cast<std::size_t>(itemIndex_)]
+                                    : std::string();
+}
+
+void TUnidades::SetUseRange(bool valor) {
+    useRange_ = valor;
+    SetBoundsEnabled(valor);
+    UpdateRange();
+}
+
+void TUnidades::UpdateRange() {
+    if (!useRange_)
+        return;
+    int c = currentUnit_;
+    if (c == baseUnit_ || !IndiceValido(c)) {
+        SetBoundUpper(baseMax_);
+        SetBoundLower(baseMin_);
+        return;
+    }
+    auto f = factors_[static_cast<std::size_t>(c)];
+    auto o = offsets_[static_cast<std::size_t>(c)];
+    SetBoundUpper(baseMax_ * f + o);
+    SetBoundLower(baseMin_ * f + o);
+}
+
+long double TUnidades::BaseValue() {
+    long double v = AsFloat();
+    int c = currentUnit_, b = baseUnit_;
+    if (c == b || !IndiceValido(c) || !IndiceValido(b))
+        return v;
+    auto fc = factors_[static_cast<std::size_t>(c)];
+    if (fc == 0)
+        return v;
+    auto oc = offsets_[static_cast<std::size_t>(c)];
+    return ((v - oc) / fc) * factors_[static_cast<std::size_t>(b)] +
+           offsets_[static_cast<std::size_t>(b)];
+}
+
+void TUnidades::SetBaseValue(long double x) {
+    int c = itemIndex_, b = baseUnit_;
+    // With no unit selected (or no base unit in the list) the number is shown as given.
+    if (c == b || !IndiceValido(c) || !IndiceValido(b)) {
+        SetAsFloat(x);
+        return;
+    }
+    auto fb = factors_[static_cast<std::size_t>(b)];
+    if (fb == 0)
+        return;
+    long double t = (x - offsets_[static_cast<std::size_t>(b)]) / fb;
+    SetAsFloat(factors_[static_cast<std::size_t>(c)] * t + offsets_[static_cast<std::size_t>(c)]);
+}
+
+void TUnidades::UnitChange() {
+    int anterior = currentUnit_;
+    currentUnit_ = itemIndex_;
+    int nuevo = currentUnit_;
+    UpdateRange();
+    // A unit of factor 0 cannot be converted from: the number is then kept as it is.
+    if (autoRecalculate_ && IndiceValido(anterior) && IndiceValido(nuevo) &&
+        factors_[static_cast<std::size_t>(anterior)] != 0) {
+        long double v = AsFloat();
+        auto fa = factors_[static_cast<std::size_t>(anterior)];
+        auto oa = offsets_[static_cast<std::size_t>(anterior)];
+        SetAsFloat(factors_[static_cast<std::size_t>(nuevo)] * ((v - oa) / fa) +
+                   offsets_[static_cast<std::size_t>(nuevo)]);
+    }
+    Avisar();
+}
+
+void TUnidades::ElegirUnidad(int i) {
+    SetItemIndex(i);
+    UnitChange();
+}
+
+void TUnidades::SetCaption(const std::string& texto) {
+    caption_ = texto;
+    Avisar();
+}
+
+void TUnidades::SetEnabled(bool valor) {
+    bool cambia = valor != Enabled();
+    TESBSciFloatEdit::SetEnabled(valor);
+    if (cambia)
+        autoRecalculate_ = !valor;
+}
+
+void TUnidades::TerminarCarga() {
+    TESBSciFloatEdit::TerminarCarga();
+    ParseUnits();
+    itemIndex_ = IndiceValido(defaultUnit_) ? defaultUnit_ : -1;
+    currentUnit_ = itemIndex_;
+    Avisar();
+}
+
+std::string TextoConUnidad(const TUnidades& edit) {
+    return FormatoGeneral(edit.NumeroLeido()) + " " + edit.NombreUnidadElegida();
+}
+
+} // namespace sokav
