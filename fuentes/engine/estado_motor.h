@@ -110,6 +110,9 @@ struct EstadoMotor {
     bool Acumular = false;
     bool HayBarras = false, HayDunas = false;
     bool AvanceMeandro = false;
+    // DB_R belongs to this evaluation: false when the Richardson rate did not run or the
+    // bed-load formula left a transport undefined, so the form hides the field
+    bool RichardsonCalculado = false;
     double DHAcum = 0, DBAcum = 0;
     double Da = 0, Dmovm = 0, Dmovp = 0;
     double Pcm = 0, Pcp = 0;
