@@ -1,0 +1,124 @@
+#include "project/cp1252.h"
+
+#include <cstdint>
+
+namespace sokav {
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F.
+constexpr char32_t kBloque80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AnadirUtf8(std::string& salida, char32_t cp) {
+    if (cp < 0x80) {
+        salida += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        salida += static_cast<char>(0xC0 | (cp >> 6));
+        salida += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        salida += static_cast<char>(0xE0 | (cp >> 12));
+        salida += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        salida += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+int ByteDeCodigo(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<int>(cp);
+    for (int i = 0; i < 32; ++i)
+        if (kBloque80[i] == cp)
+            return 0x80 + i;
+    return -1;
+}
+
+} // namespace
+
+std::string Cp1252AUtf8(std::string_view bytes) {
+    std::string salida;
+    salida.reserve(bytes.size() + bytes.size() / 8);
+    for (char ch : bytes) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80)
+            salida += ch;
+        else if (c < 0xA0)
+            AnadirUtf8(salida, kBloque80[c - 0x80]);
+        else
+            AnadirUtf8(salida, c);
+    }
+    return salida;
+}
+
+std::string Utf8ACp1252(std::string_view texto) {
+    std::string salida;
+    salida.reserve(texto.size());
+    size_t i = 0;
+    const size_t n = texto.size();
+    while (i < n) {
+        auto c = static_cast<unsigned char>(texto[i]);
+        if (c < 0x80) {
+            salida += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        int largo = 0;
+        char32_t cp = 0;
+        if ((c & 0xE0) == 0xC0) {
+            largo = 2;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            largo = 3;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            largo = 4;
+            cp = c & 0x07;
+        }
+        bool valido = largo > 0 && i + largo <= n;
+        for (int k = 1; valido && k < largo; ++k) {
+            auto s = static_cast<unsigned char>(texto[i + k]);
+            if ((s & 0xC0) != 0x80)
+                valido = false;
+            else
+                cp = (cp << 6) | (s & 0x3F);
+        }
+        // Overlong forms and surrogates are malformed, not characters.
+        if (valido) {
+            static constexpr char32_t kMinimo[5] = {0, 0, 0x80, 0x800, 0x10000};
+            if (cp < kMinimo[largo] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+                valido = false;
+        }
+        if (!valido) {
+            salida += '?';
+            ++i;
+            // Skip the continuation bytes of the broken sequence.
+            while (i < n && (static_cast<unsigned char>(texto[i]) & 0xC0) == 0x80)
+                ++i;
+            continue;
+        }
+        const int b = ByteDeCodigo(cp);
+        salida += b < 0 ? '?' : static_cast<char>(b);
+        i += largo;
+    }
+    return salida;
+}
+
+unsigned char MinusculaCp1252(unsigned char c) {
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<unsigned char>(c + 32);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return static_cast<unsigned char>(c + 32);
+    switch (c) {
+    case 0x8A:
+    case 0x8C:
+    case 0x8E:
+        return static_cast<unsigned char>(c + 0x10);
+    case 0x9F:
+        return 0xFF;
+    default:
+        return c;
+    }
+}
+
+} // namespace sokav
