@@ -244,6 +244,13 @@ std::string FormatoMiles(long double x) {
     return fijo.substr(0, inicio) + agrupado + fijo.substr(punto);
 }
 
+long double RedondearCifras(long double x, int cifras) {
+    if (!std::isfinite(x))
+        return x;
+    cifras = cifras < 1 ? 1 : cifras > 18 ? 18 : cifras;
+    return LeerDecimal(FormatoCientifico(x, cifras - 1), x);
+}
+
 std::optional<long double> LeerDecimal(std::string_view texto) {
     std::string_view s = SinBlancos(texto);
     if (!EsNumeroDecimal(s))

@@ -37,6 +37,10 @@ std::string FormatoGeneral(long double x);
 // FormatoFijo: 1234.5 -> 1,234.50, -0.5 -> -0.50.
 std::string FormatoMiles(long double x);
 
+// The number rounded to `cifras` significant digits (1 to 18), halves away from zero as
+// in FormatoFijo. Infinity and NaN come back unchanged.
+long double RedondearCifras(long double x, int cifras);
+
 // Reads a whole text as a decimal number: optional blanks, optional sign, digits with an
 // optional "." (at least one digit), optional exponent "E"/"e" with optional sign and at
 // least one digit, optional blanks. Returns nothing when the text is not such a number

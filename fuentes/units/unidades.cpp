@@ -14,7 +14,8 @@ EntradaUnidad LeerEntradaUnidad(const std::string& entrada) {
     }
     e.nombre = entrada.substr(0, primera);
     std::string_view resto(entrada);
-    e.factor = LeerDecimal(resto.substr(primera + 1, ultima - primera - 1), 0);
+    if (ultima > primera)
+        e.factor = LeerDecimal(resto.substr(primera + 1, ultima - primera - 1), 0);
     e.offset = LeerDecimal(resto.substr(ultima + 1), 1);
     return e;
 }
@@ -83,19 +84,23 @@ void TUnidades::SetUseRange(bool valor) {
     UpdateRange();
 }
 
+// The bounds keep 15 significant digits: the limit 6E-5 m times 1000 lies a few units
+// of the last extended digit above 0.06, and a limit given as a double lies off its
+// decimal value; either way a person typing the limit itself would be told it is out of
+// range.
 void TUnidades::UpdateRange() {
     if (!useRange_)
         return;
     int c = currentUnit_;
-    if (c == baseUnit_ || !IndiceValido(c)) {
-        SetBoundUpper(baseMax_);
-        SetBoundLower(baseMin_);
-        return;
+    long double superior = baseMax_, inferior = baseMin_;
+    if (c != baseUnit_ && IndiceValido(c)) {
+        auto f = factors_[static_cast<std::size_t>(c)];
+        auto o = offsets_[static_cast<std::size_t>(c)];
+        superior = baseMax_ * f + o;
+        inferior = baseMin_ * f + o;
     }
-    auto f = factors_[static_cast<std::size_t>(c)];
-    auto o = offsets_[static_cast<std::size_t>(c)];
-    SetBoundUpper(baseMax_ * f + o);
-    SetBoundLower(baseMin_ * f + o);
+    SetBoundUpper(RedondearCifras(superior, CifrasLimites));
+    SetBoundLower(RedondearCifras(inferior, CifrasLimites));
 }
 
 long double TUnidades::BaseValue() {

@@ -42,6 +42,7 @@ PosicionSubControles ColocarSubControles(const Rect& edit, int anchoEtiqueta, in
 class TUnidades : public TESBSciFloatEdit {
   public:
     static constexpr int AnchoSelector = 80;
+    static constexpr int CifrasLimites = 15; // significant digits of the display bounds
 
     // DecimalPlaces 3, SciRange on, right-aligned, TrimTrailingZeroes on; units "m|1|0";
     // the caption starts as the control name.
