@@ -78,8 +78,7 @@ class TOpcion : public TControl {
     bool Checked() const { return checked_; }
     // Program write: checking raises OnClick when the state changes.
     void SetChecked(bool c);
-    // A person's click: checks this button (a checked one stays checked) and raises
-    // OnClick.
+    // A person's click: checks this button, raising OnClick when it was not checked.
     void Pulsar();
     // Siblings of the same group, set by the form.
     std::vector<TOpcion*> Grupo;

@@ -175,9 +175,8 @@ class TMainForm : public Notificador {
   private:
     void CrearControles();
     void ConectarEventos();
-    void ConectarCantidad(TUnidades& eu, std::string_view nombre);
     template <typename F> void ComoPersona(F&& f);
-    void Disipacion_MostrarCurva();
+    void MostrarCurvaDeDescarga();
 
     std::map<std::string, std::unique_ptr<TUnidades>, std::less<>> cantidades_;
     std::map<std::string, std::unique_ptr<TControl>, std::less<>> controles_;

@@ -1,0 +1,78 @@
+#include "app/main_form.h"
+#include "app/vista_pestana.h"
+
+#include "engine/pasos.h"
+
+namespace sokav {
+
+namespace {
+// A selection is stored as its item index; with nothing selected the stored value stays.
+void LeerIndice(const TLista& lista, int& destino) {
+    if (lista.ItemIndex() >= 0)
+        destino = lista.ItemIndex();
+}
+} // namespace
+
+void TMainForm::SedimentoShow(Emisor sender) {
+    EstadoMotor& e = Motor;
+    e.RhoSm = static_cast<double>(Cantidad("euRhoSm").BaseValue());
+    e.RhoSp = static_cast<double>(Cantidad("euRhoSp").BaseValue());
+    e.CohesivoM = Casilla("cBSm").Checked();
+    e.CohesivoP = Casilla("cBSp").Checked();
+    e.d50m = static_cast<double>(Cantidad("eud50m").BaseValue());
+    e.d50p = static_cast<double>(Cantidad("eud50p").BaseValue());
+    e.d90m = static_cast<double>(Cantidad("eud90m").BaseValue());
+    e.d90p = static_cast<double>(Cantidad("eud90p").BaseValue());
+    LeerIndice(Lista("cbCm"), e.CompactM);
+    LeerIndice(Lista("cbCp"), e.CompactP);
+    e.Gama = static_cast<double>(Cantidad("euGama").BaseValue());
+    e.Ce = static_cast<double>(Cantidad("euCe").BaseValue());
+    e.Phi = static_cast<double>(Cantidad("euPhi").BaseValue());
+
+    TMemo& msgs = Memo("MsgsS");
+    msgs.Clear();
+    if (sender.EsCantidad())
+        Modificado = true;
+
+    Protegido([&] {
+        tFluidoShow(Emisor::Formulario());
+        if (e.FalloCalculo)
+            return;
+        VistaPestana vista(*this, "euSedResultado", 5, &msgs);
+        PasosSedimento(e, *this, vista);
+    });
+}
+
+void TMainForm::CohesivoCauce() {
+    const bool cohesivo = Casilla("cBSm").Checked();
+    Cantidad("eud50m").SetVisible(!cohesivo);
+    Cantidad("eud90m").SetVisible(!cohesivo);
+    Lista("cbCm").SetVisible(cohesivo);
+    Etiqueta("lblCm").SetVisible(cohesivo);
+    SedimentoShow(Emisor::Formulario());
+}
+
+void TMainForm::CohesivoPlanicie() {
+    const bool cohesivo = Casilla("cBSp").Checked();
+    Cantidad("eud50p").SetVisible(!cohesivo);
+    Cantidad("eud90p").SetVisible(!cohesivo);
+    Lista("cbCp").SetVisible(cohesivo);
+    Etiqueta("lblCp").SetVisible(cohesivo);
+    SedimentoShow(Emisor::Formulario());
+}
+
+void TMainForm::cBSmClick(Emisor) {
+    Modificado = true;
+    CohesivoCauce();
+}
+
+void TMainForm::cBSpClick(Emisor) {
+    Modificado = true;
+    CohesivoPlanicie();
+}
+
+void TMainForm::eud50mBoundsError(Emisor, const std::string&, int) {
+    Dialogos.Mensaje("El valor ingresado se encuentra fuera del rango permitido");
+}
+
+} // namespace sokav
