@@ -1,0 +1,158 @@
+#include "cli/argumentos.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace sokav {
+
+namespace {
+
+int LeerIndice(std::string_view texto, std::string_view accion) {
+    int n = -1;
+    auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+    if (texto.empty() || ec != std::errc() || p != texto.data() + texto.size() || n < 0)
+        throw ErrorUso("número de elemento no válido en la acción '" + std::string(accion) + "'");
+    return n;
+}
+
+// "CONTROL:RESTO", split at the first ":" (control names have none).
+std::pair<std::string, std::string> ControlYResto(std::string_view valor, std::string_view accion) {
+    const size_t p = valor.find(':');
+    if (p == std::string_view::npos || p == 0)
+        throw ErrorUso("la acción '" + std::string(accion) + "' debe tener la forma CONTROL:VALOR");
+    return {std::string(valor.substr(0, p)), std::string(valor.substr(p + 1))};
+}
+
+} // namespace
+
+const std::vector<std::string>& NombresPestanas() {
+    static const std::vector<std::string> nombres = {
+        "Geometria",     "Disipacion", "tFluido",   "Sedimento", "Forzante",
+        "Condicionante", "Erosion",    "TabSheet1", "Erosion2",  "TabSheet2",
+        "TabSheet3",     "TabSheet4",  "Erosion3",  "TabSheet5"};
+    return nombres;
+}
+
+bool EsPestana(std::string_view nombre) {
+    const auto& n = NombresPestanas();
+    return std::find(n.begin(), n.end(), nombre) != n.end();
+}
+
+Accion LeerAccion(std::string_view texto) {
+    const size_t igual = texto.find('=');
+    if (igual == std::string_view::npos)
+        throw ErrorUso("acción ilegible: '" + std::string(texto) + "' (se espera VERBO=VALOR)");
+    const std::string_view verbo = texto.substr(0, igual);
+    const std::string_view valor = texto.substr(igual + 1);
+    Accion a{};
+    a.original = std::string(texto);
+    if (verbo == "mostrar") {
+        if (!EsPestana(valor))
+            throw ErrorUso("pestaña desconocida: '" + std::string(valor) + "'");
+        a.tipo = TipoAccion::Mostrar;
+        a.control = std::string(valor);
+    } else if (verbo == "marcar" || verbo == "desmarcar") {
+        if (valor.empty())
+            throw ErrorUso("falta el control en la acción '" + a.original + "'");
+        a.tipo = verbo == "marcar" ? TipoAccion::Marcar : TipoAccion::Desmarcar;
+        a.control = std::string(valor);
+    } else if (verbo == "elegir" || verbo == "unidad") {
+        auto [control, resto] = ControlYResto(valor, texto);
+        a.tipo = verbo == "elegir" ? TipoAccion::Elegir : TipoAccion::Unidad;
+        a.control = control;
+        a.indice = LeerIndice(resto, texto);
+    } else if (verbo == "escribir") {
+        auto [control, resto] = ControlYResto(valor, texto);
+        a.tipo = TipoAccion::Escribir;
+        a.control = control;
+        a.texto = resto;
+    } else if (verbo == "cargar" || verbo == "grabar") {
+        if (valor.empty())
+            throw ErrorUso("falta la ruta en la acción '" + a.original + "'");
+        a.tipo = verbo == "cargar" ? TipoAccion::Cargar : TipoAccion::Grabar;
+        a.texto = std::string(valor);
+    } else {
+        throw ErrorUso("acción desconocida: '" + std::string(verbo) + "'");
+    }
+    return a;
+}
+
+OpcionesCalc LeerArgumentos(const std::vector<std::string>& args) {
+    OpcionesCalc o;
+    bool soloArchivos = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        // The value of an option: the next argument, or what follows "=" in "--x=valor".
+        auto valor = [&](std::string_view opcion) -> std::string {
+            if (arg.size() > opcion.size() && arg[opcion.size()] == '=')
+                return arg.substr(opcion.size() + 1);
+            if (i + 1 >= args.size())
+                throw ErrorUso("falta el valor de la opción " + std::string(opcion));
+            return args[++i];
+        };
+        auto es = [&](std::string_view opcion) {
+            return arg == opcion ||
+                   (arg.size() > opcion.size() && arg.compare(0, opcion.size(), opcion) == 0 &&
+                    arg[opcion.size()] == '=');
+        };
+        if (soloArchivos || arg.empty() || arg[0] != '-' || arg == "-") {
+            if (o.archivo)
+                throw ErrorUso("sobra el argumento '" + arg + "': se admite un solo archivo");
+            o.archivo = arg;
+        } else if (arg == "--") {
+            soloArchivos = true;
+        } else if (arg == "-a") {
+            if (i + 1 >= args.size())
+                throw ErrorUso("falta la acción de la opción -a");
+            o.acciones.push_back(LeerAccion(args[++i]));
+        } else if (arg.rfind("-a", 0) == 0 && arg.size() > 2 && arg[1] == 'a') {
+            o.acciones.push_back(LeerAccion(std::string_view(arg).substr(2)));
+        } else if (es("--accion")) {
+            o.acciones.push_back(LeerAccion(valor("--accion")));
+        } else if (es("--pestana")) {
+            o.pestana = valor("--pestana");
+            if (!EsPestana(o.pestana))
+                throw ErrorUso("pestaña desconocida: '" + o.pestana + "'");
+        } else if (arg == "--json") {
+            o.json = true;
+        } else if (es("--reporte")) {
+            o.reporte = valor("--reporte");
+            if (o.reporte->empty())
+                throw ErrorUso("falta el valor de la opción --reporte");
+        } else if (es("--plantilla")) {
+            o.plantilla = valor("--plantilla");
+        } else if (arg == "-h" || arg == "--help" || arg == "--ayuda") {
+            o.ayuda = true;
+        } else {
+            throw ErrorUso("opción desconocida: '" + arg + "'");
+        }
+    }
+    return o;
+}
+
+std::string TextoAyuda() {
+    return "Uso: sokav-calc [ARCHIVO.skv] [-a ACCION]... [--pestana TAB] [--json]\n"
+           "                [--reporte SALIDA.rtf] [--plantilla RUTA]\n"
+           "\n"
+           "Arranca Sokav sin ventana, carga ARCHIVO.skv, aplica las acciones en orden,\n"
+           "muestra la pestaña TAB (por omisión TabSheet5, el reporte) e imprime lo que se\n"
+           "ve: un resumen o, con --json, el estado completo.\n"
+           "\n"
+           "Acciones:\n"
+           "  mostrar=TAB             muestra una pestaña\n"
+           "  marcar=CONTROL          deja marcada una casilla o pulsa una opción\n"
+           "  desmarcar=CONTROL       deja desmarcada una casilla\n"
+           "  elegir=CONTROL:N        elige el elemento N de una lista\n"
+           "  escribir=CONTROL:TEXTO  escribe TEXTO en un campo y sale de él\n"
+           "  unidad=CONTROL:N        elige la unidad N de un campo\n"
+           "  cargar=RUTA             \"&Cargar\" con RUTA\n"
+           "  grabar=RUTA             \"&Grabar\" con RUTA (sobrescribe sin preguntar)\n"
+           "\n"
+           "Pestañas: Geometria Disipacion tFluido Sedimento Forzante Condicionante Erosion\n"
+           "          TabSheet1 Erosion2 TabSheet2 TabSheet3 TabSheet4 Erosion3 TabSheet5\n"
+           "\n"
+           "Los mensajes del programa salen por la salida de error con el prefijo\n"
+           "\"mensaje: \". Estado de salida: 0 terminado, 2 error de uso, 1 otro error.\n";
+}
+
+} // namespace sokav

@@ -1,0 +1,208 @@
+#include "cli/calc.h"
+
+#include "app/main_form.h"
+#include "cli/argumentos.h"
+#include "cli/instantanea.h"
+#include "project/archivo_proyecto.h"
+#include "project/grabado_seguro.h"
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <utility>
+
+namespace sokav {
+
+namespace {
+
+// The person at the keyboard: message boxes go to the error stream and are answered
+// OK, questions are answered Yes, and the file dialogs answer with the path of the
+// command being run.
+class PersonaCalc : public Persona {
+  public:
+    explicit PersonaCalc(std::ostream& errores) : errores_(errores) {}
+
+    std::optional<std::string> Ruta;
+
+    void Mensaje(const std::string& texto) override {
+        std::string linea;
+        for (char c : texto) {
+            if (c == '\r' || c == '\n') {
+                if (!linea.empty() && linea.back() != ' ')
+                    linea += ' ';
+            } else {
+                linea += c;
+            }
+        }
+        errores_ << "mensaje: " << linea << "\n";
+    }
+    bool PreguntaSiNo(const std::string&) override { return true; }
+    std::optional<std::string> ArchivoParaAbrir(const std::string&,
+                                                const std::string& extension) override {
+        auto r = std::exchange(Ruta, std::nullopt);
+        // The dialog adds the default extension to a name typed without one, when that
+        // names a file.
+        if (r && !TieneExtension(*r)) {
+            std::error_code ec;
+            const std::string conExtension = *r + "." + extension;
+            if (!std::filesystem::exists(*r, ec) && std::filesystem::exists(conExtension, ec))
+                r = conExtension;
+        }
+        return r;
+    }
+    std::optional<std::string> ArchivoParaGrabar(const std::string&,
+                                                 const std::string& extension) override {
+        auto r = std::exchange(Ruta, std::nullopt);
+        if (r && !TieneExtension(*r))
+            *r += "." + extension;
+        return r;
+    }
+    void AbrirDocumento(const std::string&) override {}
+
+  private:
+    static bool TieneExtension(const std::string& ruta) {
+        return std::filesystem::path(ruta).has_extension();
+    }
+    std::ostream& errores_;
+};
+
+bool Existe(auto&& buscar) {
+    try {
+        buscar();
+        return true;
+    } catch (const std::out_of_range&) {
+        return false;
+    }
+}
+
+// Every control named by an action exists and is of a kind the action applies to.
+void ComprobarAcciones(TMainForm& form, const std::vector<Accion>& acciones) {
+    for (const Accion& a : acciones) {
+        const std::string& n = a.control;
+        auto falla = [&](const std::string& que) {
+            throw ErrorUso(que + " en la acción '" + a.original + "'");
+        };
+        switch (a.tipo) {
+        case TipoAccion::Marcar:
+            if (!Existe([&] { form.Casilla(n); }) && !Existe([&] { form.Opcion(n); }))
+                falla("no hay casilla ni opción llamada '" + n + "'");
+            break;
+        case TipoAccion::Desmarcar:
+            if (!Existe([&] { form.Casilla(n); }))
+                falla("no hay casilla llamada '" + n + "'");
+            break;
+        case TipoAccion::Elegir:
+            if (!Existe([&] { form.Lista(n); }))
+                falla("no hay lista llamada '" + n + "'");
+            break;
+        case TipoAccion::Escribir:
+        case TipoAccion::Unidad:
+            if (!form.EsCantidad(n))
+                falla("no hay campo llamado '" + n + "'");
+            if (a.tipo == TipoAccion::Escribir && form.Cantidad(n).ReadOnly())
+                falla("el campo '" + n + "' es de solo lectura");
+            if (a.tipo == TipoAccion::Unidad &&
+                a.indice >= static_cast<int>(form.Cantidad(n).Nombres().size()))
+                falla("el campo '" + n + "' no tiene la unidad " + std::to_string(a.indice));
+            break;
+        case TipoAccion::Mostrar:
+        case TipoAccion::Cargar:
+        case TipoAccion::Grabar:
+            break;
+        }
+    }
+}
+
+void Aplicar(TMainForm& form, PersonaCalc& persona, const Accion& a) {
+    switch (a.tipo) {
+    case TipoAccion::Mostrar:
+        form.MostrarPestana(a.control);
+        break;
+    case TipoAccion::Marcar:
+        if (Existe([&] { form.Opcion(a.control); }) || !form.Casilla(a.control).Checked())
+            form.Pulsar(a.control);
+        break;
+    case TipoAccion::Desmarcar:
+        if (form.Casilla(a.control).Checked())
+            form.Pulsar(a.control);
+        break;
+    case TipoAccion::Elegir:
+        // The lists of the scour tabs are filled as the program runs, so the item is
+        // checked only now.
+        if (a.indice >= form.Lista(a.control).Count())
+            throw ErrorUso("la lista '" + a.control + "' no tiene el elemento " +
+                           std::to_string(a.indice) + " en la acción '" + a.original + "'");
+        form.ElegirItem(a.control, a.indice);
+        break;
+    case TipoAccion::Escribir:
+        form.Escribir(a.control, a.texto);
+        break;
+    case TipoAccion::Unidad:
+        form.ElegirUnidad(a.control, a.indice);
+        break;
+    case TipoAccion::Cargar:
+        persona.Ruta = a.texto;
+        CargarArchivoExecute(form);
+        break;
+    case TipoAccion::Grabar:
+        persona.Ruta = a.texto;
+        GrabarArchivoExecute(form);
+        break;
+    }
+}
+
+} // namespace
+
+int EjecutarCalc(const std::vector<std::string>& argumentos, const std::string& carpetaPrograma,
+                 std::ostream& salida, std::ostream& errores) {
+    OpcionesCalc opciones;
+    try {
+        opciones = LeerArgumentos(argumentos);
+    } catch (const ErrorUso& e) {
+        errores << "sokav-calc: " << e.what() << "\n";
+        return 2;
+    }
+    if (opciones.ayuda) {
+        salida << TextoAyuda();
+        return 0;
+    }
+    try {
+        PersonaCalc persona(errores);
+        VentanaGraficoMemoria grafico;
+        VistaReporteMemoria reporte;
+        TMainForm form(persona, grafico, reporte, carpetaPrograma);
+        ComprobarAcciones(form, opciones.acciones);
+
+        form.FormCreate();
+        if (opciones.plantilla)
+            form.RutaModelo = *opciones.plantilla;
+        if (opciones.archivo) {
+            persona.Ruta = *opciones.archivo;
+            CargarArchivoExecute(form);
+        }
+        for (const Accion& a : opciones.acciones)
+            Aplicar(form, persona, a);
+        form.MostrarPestana(opciones.pestana);
+
+        salida << (opciones.json ? InstantaneaJson(form) : ResumenTexto(form));
+        salida.flush();
+        if (opciones.reporte) {
+            try {
+                GrabarArchivoSeguro(*opciones.reporte, form.FlujoReporte);
+            } catch (const ErrorEscritura& e) {
+                errores << "sokav-calc: " << e.what() << "\n";
+                return 1;
+            }
+        }
+        return 0;
+    } catch (const ErrorUso& e) {
+        errores << "sokav-calc: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        errores << "sokav-calc: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace sokav
