@@ -4,6 +4,7 @@
 #include "engine/transporte.h"
 
 #include <cmath>
+#include <limits>
 
 namespace sokav {
 
@@ -76,15 +77,19 @@ void EstabilidadDeMargen(EstadoMotor& e) {
         ++n;
         const double H1 = AlturaCritica(e, x1);
         convergio = Div(std::fabs(H1 - e.Ym), e.Ym) < 0.001;
-        if (convergio && (n == 1 || H0 == H1)) {
-            // The first pass starts from the bank height itself, so its secant step
-            // only returns Ang; and a flat secant has no step. The root is x1.
-            x2 = x1;
+        // A flat secant (H0 = H1) has no step.
+        const double paso = H0 == H1 ? std::numeric_limits<double>::quiet_NaN()
+                                     : ((e.Ym - H1) * x0 + (H0 - e.Ym) * x1) / (H0 - H1);
+        if (convergio) {
+            // The first pass starts from the bank height itself, so its step only returns
+            // Ang; there, and wherever the step is undefined, the root is x1.
+            x2 = (n == 1 || !std::isfinite(paso)) ? x1 : paso;
             break;
         }
-        if (H0 == H1)
-            break; // the secant is flat: no further step, the search has failed
-        x2 = Comprobado(Div((e.Ym - H1) * x0 + (H0 - e.Ym) * x1, H0 - H1));
+        // A secant without a finite step cannot go on: the search has failed.
+        if (!std::isfinite(paso))
+            break;
+        x2 = paso;
         x0 = x1;
         H0 = H1;
         x1 = x2;
