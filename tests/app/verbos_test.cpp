@@ -1,0 +1,63 @@
+// The gestures a person makes and what each one reaches.
+
+#include "persona_formulario.h"
+
+namespace sokav::prueba {
+namespace {
+
+using Verbos = PersonaFormulario;
+
+TEST_F(Verbos, ElegirUnaEntradaOPulsarSuBotonDibujaEsaEntrada) {
+    Ver("Erosion");
+    TListaGrafico& g = f.ListaValores("lbValorGraficoG");
+    ASSERT_GE(g.Count(), 2);
+    f.PulsarListaGrafico("lbValorGraficoG", 1);
+    EXPECT_TRUE(grafico.EsVisible);
+    EXPECT_EQ(grafico.Titulo, "Erosión Generalizada - " + g.Entradas()[1].Texto);
+    EXPECT_EQ(grafico.UltimoTipo, 0);
+    EXPECT_EQ(grafico.UltimoValor, g.Entradas()[1].Valor->Valor);
+
+    grafico.EsVisible = false;
+    f.PulsarBoton("Button7");
+    EXPECT_TRUE(grafico.EsVisible);
+    EXPECT_EQ(grafico.Dibujos, 2);
+    EXPECT_EQ(grafico.Titulo, "Erosión Generalizada - " + g.Entradas()[1].Texto);
+}
+
+TEST_F(Verbos, UnaListaVaciaNoAbreNingunGrafico) {
+    Ver("TabSheet2");
+    ASSERT_EQ(f.ListaValores("lbValorGraficoConf").Count(), 0) << "no confluence";
+    f.PulsarBoton("Button4");
+    f.PulsarListaGrafico("lbValorGraficoConf", -1);
+    EXPECT_EQ(grafico.Dibujos, 0);
+    EXPECT_FALSE(grafico.EsVisible);
+}
+
+TEST_F(Verbos, TeclearRecalculaAlInstanteYSalirDaFormato) {
+    Ver("Forzante");
+    f.Teclear("euQd", "10000.00");
+    EXPECT_EQ(Texto("euQd"), "10000.00") << "still as typed";
+    EXPECT_NEAR(f.Motor.Ym, 6.5457, 0.0001) << "in-bank design depth";
+    EXPECT_EQ(f.Motor.Yp, 0.0);
+    f.Salir("euQd");
+    EXPECT_EQ(Texto("euQd"), "1E+4");
+}
+
+TEST_F(Verbos, EnUnResultadoNoSeEscribe) {
+    Ver("Disipacion");
+    f.Escribir("euQll", "5");
+    EXPECT_EQ(Texto("euQll"), "2.02E+4");
+    EXPECT_FALSE(f.Modificado);
+    // but its unit can be changed
+    f.ElegirUnidad("euQll", "l/s");
+    EXPECT_EQ(Texto("euQll"), "2.02E+7");
+}
+
+TEST_F(Verbos, PulsarUnaOpcionYaMarcadaNoHaceNada) {
+    f.Pulsar("rbSin");
+    EXPECT_FALSE(f.Modificado);
+    EXPECT_TRUE(f.Opcion("rbSin").Checked());
+}
+
+} // namespace
+} // namespace sokav::prueba
