@@ -17,12 +17,13 @@ void Acorazamiento(EstadoMotor& e, Notificador& n, double V, double k) {
     e.PasadasAcoraza = 0;
     int pasadas = 0;
     double dprev = d;
+    double escala = 0;
     do {
         ++pasadas;
         e.PasadasAcoraza = pasadas;
         dprev = d;
-        const double escala =
-            Pot(Div(Comprobado(9.8 * e.Deltam), Comprobado(e.Nu * e.Nu)), UnTercio);
+        if (pasadas == 1) // the same on every pass
+            escala = Pot(Div(Comprobado(9.8 * e.Deltam), Comprobado(e.Nu * e.Nu)), UnTercio);
         const double Ds = Comprobado(escala * dprev);
         if (Ds < 150) {
             // below the curve's range theta_c is 0 and the next division faults

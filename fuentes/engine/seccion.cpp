@@ -16,12 +16,13 @@ SeccionDesbordada Desbordada(const EstadoMotor& e, double y) {
     s.R = Div(Comprobado(s.Am + s.Ap), Comprobado(s.Pm + s.Pp));
     const double conduccion = Comprobado(Div(Comprobado(s.Pm * Pot(s.Rm, CincoTercios)), e.nm) +
                                          Div(Comprobado(s.Pp * Pot(s.Rp, CincoTercios)), e.np));
-    s.neq = Div(Comprobado((s.Pm + s.Pp) * Pot(s.R, CincoTercios)), conduccion);
+    s.R53 = Pot(s.R, CincoTercios);
+    s.neq = Div(Comprobado((s.Pm + s.Pp) * s.R53), conduccion);
     return s;
 }
 
 double SeccionDesbordada::Caudal(double I0) const {
-    return Div(Comprobado(Pot(R, CincoTercios) * (Pm + Pp) * Raiz(I0)), neq);
+    return Div(Comprobado(R53 * (Pm + Pp) * Raiz(I0)), neq);
 }
 
 } // namespace sokav

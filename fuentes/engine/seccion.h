@@ -15,6 +15,7 @@ inline constexpr double UnTercio = 1.0 / 3.0;
 // and flood plain counts in neither perimeter.
 struct SeccionDesbordada {
     double Am = 0, Ap = 0, Pm = 0, Pp = 0, Rm = 0, Rp = 0, R = 0;
+    double R53 = 0; // R^(5/3), used twice
     double neq = 0; // equivalent Manning coefficient of the whole section
 
     // Manning discharge of the whole section: the sum of the two subsections'.
