@@ -12,8 +12,9 @@ namespace sokav {
 
 namespace {
 
+// Mass transport shown in kg/s; it must fit the field's 64-bit number.
 double Masa(long double Qs, double rhoS) {
-    return static_cast<double>(Comprobado(Qs * rhoS));
+    return Comprobado(static_cast<double>(Qs * rhoS));
 }
 
 // A check-and-stop step: the flag decides FalloCalculo and the status line shows it.

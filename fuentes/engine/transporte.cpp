@@ -30,7 +30,9 @@ bool TransporteSolido(EstadoMotor& e, double k, double V, double h, long double&
             Phi = Comprobado(8 * Pot(efectivo - e.ThetaCm, 1.5));
     }
     const long double q = static_cast<long double>(Raiz(sumergido)) * Phi * e.d50m * e.Bm;
-    Qs = Comprobado(q);
+    // a figure beyond the 64-bit range would turn infinite wherever it is used
+    Comprobado(static_cast<double>(q));
+    Qs = q;
     return true;
 }
 

@@ -238,3 +238,11 @@ TEST(RelacionContraccion, ZeroChannelWidthFaultsAndKeepsTheRatio) {
     EXPECT_THROW(RelacionContraccion(e), FalloAritmetico);
     EXPECT_EQ(e.rm, 0.5);
 }
+
+TEST(TransporteSolido, TransportBeyondTheNumberRangeFaults) {
+    EstadoMotor e = ConUmbral();
+    e.Bm = 1e300;
+    long double Qs = 5;
+    EXPECT_THROW(TransporteSolido(e, 0.05, 1000, 10, Qs), FalloAritmetico);
+    EXPECT_EQ(Qs, 5);
+}
