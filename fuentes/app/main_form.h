@@ -14,6 +14,7 @@
 #include "engine/notificador.h"
 #include "units/unidades.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -168,6 +169,8 @@ class TMainForm : public Notificador {
     void PulsarListaGrafico(std::string_view lista, int indice);
     // Presses a button.
     void PulsarBoton(std::string_view boton);
+    // Runs any other gesture (a menu entry, for example) as the verbs above do.
+    void Gesto(const std::function<void()>& accion);
     // Asks the window to close; true when it closed.
     bool PedirCierre();
     bool Cerrada() const { return cerrada_; }

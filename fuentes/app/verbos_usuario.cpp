@@ -89,6 +89,10 @@ void TMainForm::PulsarBoton(std::string_view boton) {
     ComoPersona([&] { b.Pulsar(); });
 }
 
+void TMainForm::Gesto(const std::function<void()>& accion) {
+    ComoPersona(accion);
+}
+
 bool TMainForm::PedirCierre() {
     if (cerrada_)
         return true;
