@@ -26,7 +26,7 @@ void Contraccion(EstadoMotor& e) {
     EscribirLocal(e, e.Ys_c_A, e.DHM_c_A, dA);
     EscribirLocal(e, e.Ys_c_L, e.DHM_c_L, dL);
     if (!e.CohesivoM) {
-        // Dietz (1969): DHM = (K V − Vc) Y / Vc, K = 2.75 + 12 m²; a cohesive bed has no
+        // Dietz: DHM = (K V − Vc) Y / Vc, K = 2.75 + 12 m²; a cohesive bed has no
         // critical velocity of loose grains to compare with.
         const double K = 2.75 + 12 * m * m;
         const double dD = Div((K * e.Vm - e.Vcm) * e.Ym, e.Vcm);

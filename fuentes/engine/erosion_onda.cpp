@@ -14,7 +14,7 @@ void EscribirOnda(const EstadoMotor& e, double& Ys, double& DHM, double dhm) {
 }
 
 void Barras(EstadoMotor& e, double Z) {
-    // Yalin (1964), alternate bars: height 0.18 B Z^(−0.45), Z = Y / d50.
+    // Yalin, alternate bars: height 0.18 B Z^(−0.45), Z = Y / d50.
     const double dY = 0.18 * e.Bm * Pot(Z, -0.45) / 2;
     // Ikeda (1984), alternate bars: height 1.51 Y 0.0293 (Y / d90)^(−0.45) (B / Y)^1.45.
     const double dI =
@@ -24,7 +24,7 @@ void Barras(EstadoMotor& e, double Z) {
 }
 
 void Dunas(EstadoMotor& e, double T, double Z, double Res) {
-    // Yalin (1964), dunes: length L = 6 Y (1 + e^(−A) 0.01 (Z − 40)(Z − 400) / Z) with
+    // Yalin, dunes: length L = 6 Y (1 + e^(−A) 0.01 (Z − 40)(Z − 400) / Z) with
     // A = 0.055 √Z + 0.04 R*, height 0.06 L X e^(1 − X) (1 − e^(−0.008 Z)), X the
     // Shields excess (θ / θc − 1) / (m − 1), m = 2 + 14 (1 − e^(−0.003 Z)).
     const double A = 0.055 * Raiz(Z) + 0.04 * Res;
