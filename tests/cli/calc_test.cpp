@@ -166,6 +166,23 @@ TEST(Calc, ActionsReproduceAPersonsGestures) {
     EXPECT_EQ(r.out, InstantaneaJson(form));
 }
 
+TEST(Calc, EachExampleShowsWhatTheFormShowsForThatFile) {
+    for (const char* archivo :
+         {"inicio.skv", "puente.skv", "cauce_cohesivo.skv", "curva_confluencia.skv"}) {
+        const auto r = Calc({Ejemplo(archivo), "--json"});
+        ASSERT_EQ(r.estado, 0) << r.err;
+        PersonaGuionada persona;
+        VentanaGraficoMemoria grafico;
+        VistaReporteMemoria reporte;
+        TMainForm form(persona, grafico, reporte);
+        form.FormCreate();
+        persona.Archivos.push_back(Ejemplo(archivo));
+        CargarArchivoExecute(form);
+        form.MostrarPestana("TabSheet5");
+        EXPECT_EQ(r.out, InstantaneaJson(form)) << archivo;
+    }
+}
+
 TEST(Calc, CheckBoxesEndAsAskedAndRadioButtonsAreClicked) {
     const auto r =
         Calc({"--json", "--pestana", "Geometria", "-a", "marcar=cBSp", "-a", "desmarcar=cContrae",
