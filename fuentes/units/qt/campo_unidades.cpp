@@ -94,6 +94,7 @@ CampoUnidades::CampoUnidades(TUnidades& modelo, QWidget* padre)
     selector_->setEditable(false);
     selector_->setFixedWidth(TUnidades::AnchoSelector);
     setObjectName(QString::fromStdString(modelo.Name()));
+    resize(81, sizeHint().height()); // a new field's width until the form places it
 
     connect(this, &QLineEdit::textChanged, this, &CampoUnidades::TextoEditado);
     connect(selector_, &QComboBox::activated, this, &CampoUnidades::UnidadElegida);
