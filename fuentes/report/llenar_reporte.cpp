@@ -4,9 +4,10 @@
 #include "report/reemplazos.h"
 #include "report/texto_1252.h"
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace sokav {
 
@@ -21,18 +22,47 @@ bool AbreIdentificador(char c) {
 }
 
 std::string LeerModelo(const std::string& ruta) {
-    // A folder opens like a file here but holds no template.
+    // Only a regular file can be a template: a folder opens like a file here, and a
+    // device or a pipe could feed bytes for ever or block the window.
     std::error_code ec;
     std::ifstream archivo;
-    if (!std::filesystem::is_directory(ruta, ec))
+    if (std::filesystem::is_regular_file(ruta, ec))
         archivo.open(ruta, std::ios::binary);
     if (!archivo.is_open())
         throw ErrorReporte("Cannot open file " + ruta);
-    std::string bytes((std::istreambuf_iterator<char>(archivo)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    char bloque[65536];
+    while (archivo.read(bloque, sizeof bloque) || archivo.gcount() > 0)
+        bytes.append(bloque, static_cast<std::size_t>(archivo.gcount()));
     if (archivo.bad())
         throw ErrorReporte("Cannot open file " + ruta);
     return bytes;
 }
+
+// Where the next "[" and the next "]" lie, each found once with memchr: templates are
+// long runs of plain RTF with a few identifiers, and the runs are copied whole.
+class Corchetes {
+  public:
+    explicit Corchetes(std::string_view texto)
+        : t_(texto), abre_(Buscar('[', 0)), cierra_(Buscar(']', 0)) {}
+    std::size_t Siguiente(std::size_t desde) {
+        if (abre_ < desde)
+            abre_ = Buscar('[', desde);
+        if (cierra_ < desde)
+            cierra_ = Buscar(']', desde);
+        return std::min(abre_, cierra_);
+    }
+
+  private:
+    std::size_t Buscar(char c, std::size_t desde) const {
+        if (desde >= t_.size())
+            return t_.size();
+        const void* p = std::memchr(t_.data() + desde, c, t_.size() - desde);
+        return p ? static_cast<std::size_t>(static_cast<const char*>(p) - t_.data()) : t_.size();
+    }
+    std::string_view t_;
+    std::size_t abre_, cierra_;
+};
 
 } // namespace
 
@@ -41,31 +71,27 @@ void LlenarReporteDesde(std::string_view modelo, std::string& salida, const Fuen
     std::string identificador;
     bool recogiendo = false;
     const std::size_t n = modelo.size();
+    Corchetes corchetes(modelo);
     std::size_t i = 0;
     while (i < n) {
-        const char c = modelo[i];
-        if (c == '[') {
-            if (i + 1 < n && AbreIdentificador(modelo[i + 1]))
+        const std::size_t corchete = corchetes.Siguiente(i);
+        const std::string_view tramo = modelo.substr(i, corchete - i);
+        if (!recogiendo)
+            salida.append(tramo);
+        else if (identificador.size() < kLargoIdentificador)
+            identificador.append(tramo.substr(0, kLargoIdentificador - identificador.size()));
+        if (corchete == n)
+            break;
+        i = corchete + 1;
+        if (modelo[corchete] == '[') {
+            if (i < n && AbreIdentificador(modelo[i]))
                 recogiendo = true;
             else
-                salida += c;
-            ++i;
-        } else if (c == ']') {
+                salida += '[';
+        } else {
             recogiendo = false;
             AgregarEn1252(salida, ReemplazarIdentificador(identificador, fuente));
             identificador.clear();
-            ++i;
-        } else if (recogiendo) {
-            if (identificador.size() < kLargoIdentificador)
-                identificador += c;
-            ++i;
-        } else {
-            // Plain text runs are copied in one piece.
-            std::size_t fin = modelo.find_first_of("[]", i);
-            if (fin == std::string_view::npos)
-                fin = n;
-            salida.append(modelo.substr(i, fin - i));
-            i = fin;
         }
     }
 }

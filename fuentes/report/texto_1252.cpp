@@ -43,8 +43,12 @@ void AgregarEn1252(std::string& destino, std::string_view utf8) {
     while (i < n) {
         const auto b = static_cast<std::uint8_t>(utf8[i]);
         if (b < 0x80) {
-            destino += static_cast<char>(b);
-            ++i;
+            // Runs of plain ASCII, most of every text, go across in one piece.
+            std::size_t fin = i + 1;
+            while (fin < n && static_cast<std::uint8_t>(utf8[fin]) < 0x80)
+                ++fin;
+            destino.append(utf8.substr(i, fin - i));
+            i = fin;
             continue;
         }
         std::size_t largo = 0;

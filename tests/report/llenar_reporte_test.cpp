@@ -138,7 +138,8 @@ TEST_F(Carpeta, LeeLaPlantillaEnteraSinImportarSuTamano) {
 }
 
 TEST_F(Carpeta, PlantillaQueNoSeAbre) {
-    for (const std::string& ruta : {(dir_ / "no_existe.rtf").string(), dir_.string()}) {
+    for (const std::string& ruta : {(dir_ / "no_existe.rtf").string(), dir_.string(),
+                                    std::string("/dev/zero"), std::string()}) {
         std::string salida;
         try {
             LlenarReporte(ruta, salida, Nombres());
