@@ -187,6 +187,10 @@ int EjecutarCalc(const std::vector<std::string>& argumentos, const std::string& 
 
         salida << (opciones.json ? InstantaneaJson(form) : ResumenTexto(form));
         salida.flush();
+        if (!salida) {
+            errores << "sokav-calc: no se pudo escribir la salida\n";
+            return 1;
+        }
         if (opciones.reporte) {
             try {
                 GrabarArchivoSeguro(*opciones.reporte, form.FlujoReporte);
