@@ -1,11 +1,12 @@
 #pragma once
-// Opening a report in a real word processor: LibreOffice, headless, converts the RTF
-// into UTF-8 text. Each call uses a profile of its own so that it never meets a running
+// Opening reports in a real word processor: LibreOffice, headless, converts RTF into
+// UTF-8 text. Each call uses a profile of its own so that it never meets a running
 // office or another test.
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -16,27 +17,45 @@ inline bool HayLibreOffice() {
     return std::system("command -v soffice >/dev/null 2>&1") == 0;
 }
 
-// Writes `rtf` into `carpeta` as `nombre`.rtf, converts it and returns the text; nothing
-// when the conversion produced no file.
-inline std::optional<std::string> TextoConLibreOffice(const std::string& rtf,
-                                                      const std::filesystem::path& carpeta,
-                                                      const std::string& nombre) {
+// Writes each report into `carpeta` as <name>.rtf, converts them all in one run and
+// returns the texts of those that converted.
+inline std::map<std::string, std::string>
+TextosConLibreOffice(const std::map<std::string, std::string>& reportes,
+                     const std::filesystem::path& carpeta) {
     namespace fs = std::filesystem;
     fs::create_directories(carpeta);
-    const fs::path origen = carpeta / (nombre + ".rtf");
-    std::ofstream(origen, std::ios::binary) << rtf;
+    std::string archivos;
+    for (const auto& [nombre, rtf] : reportes) {
+        const fs::path origen = carpeta / (nombre + ".rtf");
+        std::ofstream(origen, std::ios::binary) << rtf;
+        archivos += " '" + origen.string() + "'";
+    }
     const std::string orden = "timeout 300 soffice -env:UserInstallation=file://" +
                               (carpeta / "perfil").string() +
                               " --headless --norestore --convert-to 'txt:Text (encoded):UTF8'"
                               " --outdir '" +
-                              carpeta.string() + "' '" + origen.string() + "' >/dev/null 2>&1";
+                              carpeta.string() + "'" + archivos + " >/dev/null 2>&1";
     std::system(orden.c_str());
-    std::ifstream texto(carpeta / (nombre + ".txt"), std::ios::binary);
-    if (!texto)
+    std::map<std::string, std::string> textos;
+    for (const auto& [nombre, rtf] : reportes) {
+        std::ifstream texto(carpeta / (nombre + ".txt"), std::ios::binary);
+        if (!texto)
+            continue;
+        std::ostringstream s;
+        s << texto.rdbuf();
+        textos[nombre] = s.str();
+    }
+    return textos;
+}
+
+inline std::optional<std::string> TextoConLibreOffice(const std::string& rtf,
+                                                      const std::filesystem::path& carpeta,
+                                                      const std::string& nombre) {
+    auto textos = TextosConLibreOffice({{nombre, rtf}}, carpeta);
+    auto it = textos.find(nombre);
+    if (it == textos.end())
         return std::nullopt;
-    std::ostringstream s;
-    s << texto.rdbuf();
-    return s.str();
+    return it->second;
 }
 
 } // namespace sokav::prueba
