@@ -37,7 +37,9 @@ class VentanaGrafico {
     virtual void Mostrar() = 0;
     virtual void Ocultar() = 0;
     virtual bool Visible() const = 0;
-    // Draws the section for graph kind 0 to 5 and the scour value D (base units).
+    // Draws the section for graph kind 0 to 6 (TipoGrafico of graphs/listas_graficos.h:
+    // 5 moves the bank sideways, the others lower the bed) and the scour value D (base
+    // units).
     virtual void Dibujar(int tipo, long double valor) = 0;
 };
 
