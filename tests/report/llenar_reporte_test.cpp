@@ -213,5 +213,30 @@ TEST(LlenarReporte, PlantillasAlAzarSiguenLasReglas) {
     EXPECT_LT(completos, 19000);
 }
 
+TEST(LlenarReporte, PlantillasGrandesDeBytesCualesquiera) {
+    const FuenteFalsa f = FuenteFalsa::Estudio();
+    std::mt19937 azar(7);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int vuelta = 0; vuelta < 5; ++vuelta) {
+        std::string modelo(300000, '\0');
+        for (char& c : modelo)
+            c = static_cast<char>(byte(azar));
+        // Fewer closing brackets in later rounds, so that some fills get far or finish.
+        for (char& c : modelo)
+            if (c == ']' && byte(azar) < 64 * vuelta)
+                c = 'x';
+        std::string errorEsperado, error;
+        const std::string esperado = Referencia(modelo, f, errorEsperado);
+        std::string salida;
+        try {
+            LlenarReporteDesde(modelo, salida, f);
+        } catch (const ErrorReporte& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(salida, esperado);
+        EXPECT_EQ(error, errorEsperado);
+    }
+}
+
 } // namespace
 } // namespace sokav
