@@ -131,9 +131,13 @@ void MostrarTalwegYLateral(TMainForm& f, Pantalla& p) {
         p.Mostrar("euDB_H", CaptionDB_H, e.DB_H);
         p.Mostrar("euDB_N", CaptionDB_N, e.DB_N);
         p.Mostrar("euDB_K", CaptionDB_K, e.DB_K);
+        // Richardson needs the transport of a loose moving bed at both banks; when the
+        // bed-load formula yields none, the rate is not this evaluation's and stays out
+        // of sight.
+        const bool richardson = !e.CohesivoM && e.LechoVivoM && e.RichardsonCalculado;
         p.Caption("euDB_R", CaptionDB_R);
-        p.Valor("euDB_R", e.DB_R);
-        f.Cantidad("euDB_R").SetVisible(!e.CohesivoM && e.LechoVivoM);
+        p.Valor("euDB_R", richardson ? e.DB_R : 0.0);
+        f.Cantidad("euDB_R").SetVisible(richardson);
         if (e.Rc == 0) {
             p.Mostrar("euDHM_t_L", CaptionT_L_Curva, e.DHM_t_L);
         } else if (e.Rc > 0) {

@@ -101,7 +101,8 @@ void Lateral(const EstadoMotor& e, std::vector<MetodoGraficable>& s) {
         s.push_back({"Hickin I", e.DB_N});
         s.push_back({"Hickin II", e.DB_K});
     }
-    if (e.AvanceMeandro && !e.CohesivoM && e.LechoVivoM)
+    // Only a rate this evaluation worked out: the bed-load formula may give no transport.
+    if (e.AvanceMeandro && !e.CohesivoM && e.LechoVivoM && e.RichardsonCalculado)
         s.push_back({"Richardson", e.DB_R});
     if (!e.AvanceMeandro)
         s.push_back({"Estabilidad", e.DB_S});

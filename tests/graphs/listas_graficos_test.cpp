@@ -147,8 +147,12 @@ TEST(ListasGraficos, LateralListByMeanderAdvance) {
     ASSERT_EQ(Textos(IdListaGrafico::Lat, e), (V{"Estabilidad"}));
     EXPECT_DOUBLE_EQ(static_cast<double>(s[0].valor), 6.6);
     e.AvanceMeandro = true;
+    e.RichardsonCalculado = true;
     EXPECT_EQ(Textos(IdListaGrafico::Lat, e),
               (V{"Brice", "Hooke", "Hickin I", "Hickin II", "Richardson"}));
+    e.RichardsonCalculado = false; // no transport at one of the banks: no rate
+    EXPECT_EQ(Textos(IdListaGrafico::Lat, e), (V{"Brice", "Hooke", "Hickin I", "Hickin II"}));
+    e.RichardsonCalculado = true;
     e.CohesivoM = true; // no Richardson rate for a cohesive channel
     EXPECT_EQ(Textos(IdListaGrafico::Lat, e), (V{"Brice", "Hooke", "Hickin I", "Hickin II"}));
     e.CohesivoM = false;
