@@ -58,8 +58,9 @@ TEST_F(Secuencias, CualquierOrdenDeGestosDejaLaVentanaCoherente) {
         ASSERT_EQ(f.Lista("cbCp").Visible(), f.Casilla("cBSp").Checked());
         ASSERT_EQ(f.Cantidad("euRho").ReadOnly(), !f.Casilla("cEditRhoNu").Checked());
         ASSERT_EQ(f.Panel1().Rojo(), f.Motor.FalloCalculo);
-        if (!f.Panel1().Rojo())
+        if (!f.Panel1().Rojo()) {
             ASSERT_EQ(f.Panel1().Caption(), "OK");
+        }
     }
     for (const std::string& c : f.NombresCantidades())
         EXPECT_TRUE(std::isfinite(static_cast<double>(f.Cantidad(c).Numero()))) << c;
