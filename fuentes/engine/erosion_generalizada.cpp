@@ -7,8 +7,6 @@ namespace sokav {
 
 namespace {
 
-constexpr double g = 9.8;
-
 // Lacey (1930) regime depth: Ys = 0.47 (Q / fL)^0.33333, silt factor fL = 1.76 √dmm
 // of the grain 1.25 d50 (dmm in millimetres), Q = Vm Ym Bm.
 double Lacey(const EstadoMotor& e) {
@@ -34,7 +32,7 @@ double LischtvanLebediev(const EstadoMotor& e) {
 // Largest grain the flow moves, from the critical Shields parameter:
 // Dmov = u*² / Δ / g / θc.
 double DiametroMovil(double Ust, double Delta, double ThetaC) {
-    return Comprobado(Div(Div(Div(Ust * Ust, Delta), g), ThetaC));
+    return Comprobado(Div(Div(Div(Ust * Ust, Delta), Gravedad), ThetaC));
 }
 
 // Critical or competent velocity method: the unit discharge V Y is kept and the
@@ -106,12 +104,12 @@ void ErosionGeneralizada(EstadoMotor& e) {
 void ErosionAcorazada(EstadoMotor& e) {
     if (!e.CohesivoM && e.LechoVivoM && e.AcorazaM) {
         const Acorazado a = EvaluarAcorazado(e.Ustm, e.d50m, e.Ym, e.Deltam, e.Pcm, e.I0, e.Nu);
-        EscribirPar(e.Ys_g_Cm, e.DHM_g_Cm, e.Ym + a.DHM, a.DHM);
+        EscribirSocavacion(e.Ys_g_Cm, e.DHM_g_Cm, e.Ym, a.DHM);
         e.Da = a.Da;
     }
     if (!e.CohesivoP && e.LechoVivoP && e.AcorazaP) {
         const Acorazado a = EvaluarAcorazado(e.Ustp, e.d50p, e.Yp, e.Deltap, e.Pcp, e.I0, e.Nu);
-        EscribirPar(e.Ys_g_Cp, e.DHM_g_Cp, e.Yp + a.DHM, a.DHM);
+        EscribirSocavacion(e.Ys_g_Cp, e.DHM_g_Cp, e.Yp, a.DHM);
         e.Da = a.Da;
     }
 }

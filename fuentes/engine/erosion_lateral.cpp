@@ -1,6 +1,7 @@
 #include "engine/erosion_lateral.h"
 
 #include "engine/aritmetica.h"
+#include "engine/erosion_comun.h"
 #include "engine/transporte.h"
 
 #include <cmath>
@@ -10,14 +11,12 @@ namespace sokav {
 
 namespace {
 
-constexpr double g = 9.8;
-
 // Width-to-radius ratio of the bend: from the radius, or by grade when the bend is
 // given by grade (moderate 0.3, severe 0.6, right-angle 1.0).
 double RelacionCurva(const EstadoMotor& e) {
     if (e.Rc > 0)
         return Div(e.Bm, e.Rc);
-    return e.GradoCurva == 0 ? 0.3 : (e.GradoCurva == 1 ? 0.6 : 1.0);
+    return SegunGrado(e.GradoCurva, 0.3, 0.6, 1.0);
 }
 
 // Richardson: widening from the excess transport of the outer bank, where the velocity
@@ -46,7 +45,7 @@ void AvanceDeMeandro(EstadoMotor& e) {
     const double dN = r <= 0.32 ? 2 * r : Div(0.2, r);
     // Hickin & Nanson (1984): rate from the stream power per unit length Ω = g ρ Q S,
     // E = Ω / Y / Rf.
-    const double Omega = g * e.Rho * e.Qd * e.I0;
+    const double Omega = Gravedad * e.Rho * e.Qd * e.I0;
     const double E = Div(Div(Omega, e.Ym), Rf(e.d50m));
     const double inv = Div(1.0, r);
     const double dK = inv >= 2.5 ? 2.5 * r * E : (inv - 1) * E / 1.5;

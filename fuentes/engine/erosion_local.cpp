@@ -9,28 +9,22 @@ namespace sokav {
 
 namespace {
 
-constexpr double g = 9.8;
-
-void EscribirLocal(const EstadoMotor& e, double& Ys, double& DHM, double dhm) {
-    EscribirPar(Ys, DHM, e.Ym + dhm, dhm);
-}
-
 void Contraccion(EstadoMotor& e) {
     const double m = 1 - e.rm; // obstructed fraction of the channel width
     // Ahmad (1953): Ys = 4.28 g^(−0.3333) (q / rm)^0.6667, q = V Y, scour Ys − Y.
-    double dA = 4.28 * Pot(g, -0.3333) * Pot(Div(e.Vm * e.Ym, e.rm), 0.6667) - e.Ym;
+    double dA = 4.28 * Pot(Gravedad, -0.3333) * Pot(Div(e.Vm * e.Ym, e.rm), 0.6667) - e.Ym;
     if (dA < 0)
         dA = 0;
     // Liu, Chang & Skinner (1961): DHM = Y (m B / Y)^0.4 Fr^0.3333.
     const double dL = e.Ym * Pot(Div(m * e.Bm, e.Ym), 0.4) * Pot(e.Fr, 0.3333);
-    EscribirLocal(e, e.Ys_c_A, e.DHM_c_A, dA);
-    EscribirLocal(e, e.Ys_c_L, e.DHM_c_L, dL);
+    EscribirSocavacion(e.Ys_c_A, e.DHM_c_A, e.Ym, dA);
+    EscribirSocavacion(e.Ys_c_L, e.DHM_c_L, e.Ym, dL);
     if (!e.CohesivoM) {
         // Dietz: DHM = (K V − Vc) Y / Vc, K = 2.75 + 12 m²; a cohesive bed has no
         // critical velocity of loose grains to compare with.
         const double K = 2.75 + 12 * m * m;
         const double dD = Div((K * e.Vm - e.Vcm) * e.Ym, e.Vcm);
-        EscribirLocal(e, e.Ys_c_D, e.DHM_c_D, dD);
+        EscribirSocavacion(e.Ys_c_D, e.DHM_c_D, e.Ym, dD);
     }
 }
 
@@ -51,14 +45,14 @@ void Pilas(EstadoMotor& e) {
         dB = 0;
     // CSU (Richardson et al. 1990): DHM = 1.5 Kσ Y Fr^0.43 (b / Y)^0.65.
     const double dC = 1.5 * Ks * e.Ym * Pot(e.Fr, 0.43) * Pot(Div(e.Bi, e.Ym), 0.65);
-    EscribirLocal(e, e.Ys_c_B, e.DHM_c_B, dB);
-    EscribirLocal(e, e.Ys_c_C, e.DHM_c_C, dC);
+    EscribirSocavacion(e.Ys_c_B, e.DHM_c_B, e.Ym, dB);
+    EscribirSocavacion(e.Ys_c_C, e.DHM_c_C, e.Ym, dC);
 }
 
 } // namespace
 
 void ErosionLocal(EstadoMotor& e) {
-    e.Fr = Comprobado(Div(e.Vm, Raiz(g * e.Ym)));
+    e.Fr = Comprobado(Div(e.Vm, Raiz(Gravedad * e.Ym)));
     // Contraction results belong to a structure that narrows the channel; without one
     // the opening width is not part of the study.
     if (e.ConContraccion && e.rm < 1)

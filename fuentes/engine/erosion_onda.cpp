@@ -7,20 +7,14 @@ namespace sokav {
 
 namespace {
 
-constexpr double g = 9.8;
-
-void EscribirOnda(const EstadoMotor& e, double& Ys, double& DHM, double dhm) {
-    EscribirPar(Ys, DHM, e.Ym + dhm, dhm);
-}
-
 void Barras(EstadoMotor& e, double Z) {
     // Yalin, alternate bars: height 0.18 B Z^(−0.45), Z = Y / d50.
     const double dY = 0.18 * e.Bm * Pot(Z, -0.45) / 2;
     // Ikeda (1984), alternate bars: height 1.51 Y 0.0293 (Y / d90)^(−0.45) (B / Y)^1.45.
     const double dI =
         1.51 * e.Ym * 0.0293 * Pot(Div(e.Ym, e.d90m), -0.45) * Pot(Div(e.Bm, e.Ym), 1.45) / 2;
-    EscribirOnda(e, e.Ys_s_Y, e.DHM_s_Y, dY);
-    EscribirOnda(e, e.Ys_s_I, e.DHM_s_I, dI);
+    EscribirSocavacion(e.Ys_s_Y, e.DHM_s_Y, e.Ym, dY);
+    EscribirSocavacion(e.Ys_s_I, e.DHM_s_I, e.Ym, dI);
 }
 
 void Dunas(EstadoMotor& e, double T, double Z, double Res) {
@@ -29,7 +23,7 @@ void Dunas(EstadoMotor& e, double T, double Z, double Res) {
     // Shields excess (θ / θc − 1) / (m − 1), m = 2 + 14 (1 − e^(−0.003 Z)).
     const double A = 0.055 * Raiz(Z) + 0.04 * Res;
     const double L = 6 * e.Ym * (1 + Exp(-A) * 0.01 * Div((Z - 40) * (Z - 400), Z));
-    const double theta = Div(e.Ustm * e.Ustm, g * e.Deltam * e.d50m);
+    const double theta = Div(e.Ustm * e.Ustm, Gravedad * e.Deltam * e.d50m);
     const double m = 2 + 14 * (1 - Exp(-0.003 * Z));
     const double X = Div(Div(theta, e.ThetaCm) - 1, m - 1);
     const double dY = 0.06 * L * X * Exp(1 - X) * (1 - Exp(-0.008 * Z)) / 2;
@@ -38,9 +32,9 @@ void Dunas(EstadoMotor& e, double T, double Z, double Res) {
         0.11 * e.Ym * Pot(Div(e.d50m, e.Ym), 0.3) * (1 - Exp(-0.5 * T)) * (25 - T) / 2;
     // Julien & Klaassen (1995): height 2.5 Y^0.7 d50^0.3.
     const double dJ = 2.5 * Pot(e.Ym, 0.7) * Pot(e.d50m, 0.3) / 2;
-    EscribirOnda(e, e.Ys_s_Y, e.DHM_s_Y, dY);
-    EscribirOnda(e, e.Ys_s_V, e.DHM_s_V, dV);
-    EscribirOnda(e, e.Ys_s_J, e.DHM_s_J, dJ);
+    EscribirSocavacion(e.Ys_s_Y, e.DHM_s_Y, e.Ym, dY);
+    EscribirSocavacion(e.Ys_s_V, e.DHM_s_V, e.Ym, dV);
+    EscribirSocavacion(e.Ys_s_J, e.DHM_s_J, e.Ym, dJ);
 }
 
 } // namespace
@@ -66,7 +60,7 @@ void ErosionOndaSedimento(EstadoMotor& e) {
         }
     }
     // No bar and no dune: this evaluation finds no bed-form scour.
-    EscribirOnda(e, e.Ys_s_Y, e.DHM_s_Y, 0.0);
+    EscribirSocavacion(e.Ys_s_Y, e.DHM_s_Y, e.Ym, 0.0);
 }
 
 } // namespace sokav

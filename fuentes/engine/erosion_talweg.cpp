@@ -16,12 +16,12 @@ void TramoRecto(EstadoMotor& e) {
     EscribirPar(e.Ys_t_R, e.DHM_t_R, yR, yR - e.Ym);
     // Mahmood, meandering talweg: DHM = 4 B Y S / 1650 / d50.
     const double dM = Div(Div(4 * e.Bm * e.Ym * e.I0, 1650), e.d50m);
-    EscribirPar(e.Ys_t_M, e.DHM_t_M, e.Ym + dM, dM);
+    EscribirSocavacion(e.Ys_t_M, e.DHM_t_M, e.Ym, dM);
 }
 
 // Lacey (1930) bend factor by grade: 1.5 moderate, 1.75 severe, 2.0 right-angle bend.
 void CurvaPorGrado(EstadoMotor& e) {
-    const double k = e.GradoCurva == 0 ? 1.5 : (e.GradoCurva == 1 ? 1.75 : 2.0);
+    const double k = SegunGrado(e.GradoCurva, 1.5, 1.75, 2.0);
     const double yL = k * e.Ym;
     EscribirPar(e.Ys_t_L, e.DHM_t_L, yL, yL - e.Ym);
 }
