@@ -26,16 +26,7 @@ class PersonaCalc : public Persona {
     std::optional<std::string> Ruta;
 
     void Mensaje(const std::string& texto) override {
-        std::string linea;
-        for (char c : texto) {
-            if (c == '\r' || c == '\n') {
-                if (!linea.empty() && linea.back() != ' ')
-                    linea += ' ';
-            } else {
-                linea += c;
-            }
-        }
-        errores_ << "mensaje: " << linea << "\n";
+        errores_ << "mensaje: " << EnUnaLinea(texto) << "\n";
     }
     bool PreguntaSiNo(const std::string&) override { return true; }
     std::optional<std::string> ArchivoParaAbrir(const std::string&,

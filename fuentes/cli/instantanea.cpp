@@ -195,7 +195,8 @@ void Control(EscritorJson& j, TMainForm& form, const ControlCalc& c) {
     j.CerrarObjeto();
 }
 
-// Captions keep their stored line breaks; one summary line needs them as blanks.
+} // namespace
+
 std::string EnUnaLinea(const std::string& s) {
     std::string r;
     for (char c : s) {
@@ -208,8 +209,6 @@ std::string EnUnaLinea(const std::string& s) {
     }
     return r;
 }
-
-} // namespace
 
 std::string InstantaneaJson(TMainForm& form) {
     EscritorJson j;

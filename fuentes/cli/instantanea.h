@@ -16,4 +16,8 @@ std::string InstantaneaJson(TMainForm& form);
 // value and unit and the findings.
 std::string ResumenTexto(TMainForm& form);
 
+// The text on one line: a line break becomes a blank, except at the start or after a
+// blank. Captions and messages keep their breaks; a summary or message line cannot.
+std::string EnUnaLinea(const std::string& s);
+
 } // namespace sokav

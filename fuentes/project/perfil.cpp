@@ -1,10 +1,10 @@
 #include "project/perfil.h"
 
-#include "project/cp1252.h"
+#include "units/cp1252.h"
+#include "units/entero_texto.h"
 #include "units/formatos.h"
 
 #include <charconv>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -85,16 +85,6 @@ std::string SinSaltos(std::string v) {
 
 bool EsDigito(char c) {
     return c >= '0' && c <= '9';
-}
-
-int ValorHex(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -311,44 +301,7 @@ std::optional<int> LeerEnteroPerfil(std::string_view t) {
         ++a;
     while (b > a && EsBlanco(t[b - 1]))
         --b;
-    t = t.substr(a, b - a);
-    size_t i = 0;
-    const size_t n = t.size();
-    bool negativo = false;
-    if (i < n && (t[i] == '+' || t[i] == '-'))
-        negativo = t[i++] == '-';
-    int64_t v = 0;
-    if (i < n &&
-        (t[i] == '$' || (t[i] == '0' && i + 1 < n && (t[i + 1] == 'x' || t[i + 1] == 'X')))) {
-        i += t[i] == '$' ? 1 : 2;
-        if (i == n)
-            return std::nullopt;
-        for (; i < n; ++i) {
-            const int h = ValorHex(t[i]);
-            if (h < 0)
-                return std::nullopt;
-            v = v * 16 + h;
-            if (v > 0xFFFFFFFFLL)
-                return std::nullopt;
-        }
-        // Hexadecimal names the 32 bits: $FFFFFFFF is -1.
-        const uint32_t bits = static_cast<uint32_t>(v);
-        return static_cast<int>(static_cast<int32_t>(negativo ? 0u - bits : bits));
-    }
-    if (i == n)
-        return std::nullopt;
-    for (; i < n; ++i) {
-        if (!EsDigito(t[i]))
-            return std::nullopt;
-        v = v * 10 + (t[i] - '0');
-        if (v > 2147483648LL)
-            return std::nullopt;
-    }
-    if (negativo)
-        v = -v;
-    if (v > 2147483647LL || v < -2147483648LL)
-        return std::nullopt;
-    return static_cast<int>(v);
+    return EnteroDeTexto(t.substr(a, b - a), true);
 }
 
 } // namespace sokav

@@ -2,7 +2,7 @@
 
 #include "report/error_reporte.h"
 #include "report/reemplazos.h"
-#include "report/texto_1252.h"
+#include "units/cp1252.h"
 
 #include <algorithm>
 #include <cstring>
@@ -90,7 +90,7 @@ void LlenarReporteDesde(std::string_view modelo, std::string& salida, const Fuen
                 salida += '[';
         } else {
             recogiendo = false;
-            AgregarEn1252(salida, ReemplazarIdentificador(identificador, fuente));
+            AgregarCp1252(salida, ReemplazarIdentificador(identificador, fuente));
             identificador.clear();
         }
     }

@@ -1,8 +1,8 @@
 #include "report/reemplazos.h"
 
-#include "report/entero_texto.h"
+#include "units/entero_texto.h"
 #include "report/error_reporte.h"
-#include "report/texto_1252.h"
+#include "units/cp1252.h"
 
 #include <array>
 
@@ -302,13 +302,17 @@ std::string TextoDeIdentificador(int numero, const FuenteReporte& f) {
     case 68:
         return Si(m.Curvo, "euDB_K", kNoAplica);
     case 69:
-        return Si(m.Curvo && vivoM, "euDB_R", kNoAplica);
+        // Richardson needs a bed-load transport at both banks; without one the field
+        // holds no rate of this study.
+        return Si(m.Curvo && vivoM && m.RichardsonCalculado, "euDB_R", kNoAplica);
     case 70:
         return Si(contraccionLocal, "euDHM_c_A", kNoAplica);
     case 71:
         return Si(contraccionLocal, "euDHM_c_L", kNoAplica);
     case 72:
-        return Si(contraccionLocal, "euDHM_c_D", kNoAplica);
+        // Dietz compares the flow with the critical velocity of loose grains: a cohesive
+        // channel has none, and the field holds no depth of this study.
+        return Si(contraccionLocal && !CM, "euDHM_c_D", kNoAplica);
     case 73:
         return Si(m.ConPilas, "euDHM_c_B", kNoAplica);
     case 74:
@@ -330,7 +334,7 @@ std::string ReemplazarIdentificador(std::string_view identificador, const Fuente
     const std::string_view numero = identificador.substr(1, 10);
     const auto valor = EnteroDeTexto(numero);
     if (!valor)
-        throw ErrorReporte("'" + DesdeCp1252(numero) + "' is not a valid integer value");
+        throw ErrorReporte("'" + Cp1252AUtf8(numero) + "' is not a valid integer value");
     return TextoDeIdentificador(*valor, fuente);
 }
 

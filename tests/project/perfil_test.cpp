@@ -1,4 +1,4 @@
-#include "project/cp1252.h"
+#include "units/cp1252.h"
 #include "project/perfil.h"
 
 #include <gtest/gtest.h>

@@ -138,6 +138,7 @@ inline FuenteFalsa FuenteFalsa::Estudio() {
     m.rm = 0.791;
     m.HayDunas = true;
     m.AvanceMeandro = true;
+    m.RichardsonCalculado = true;
     return f;
 }
 

@@ -3,7 +3,7 @@
 #include "report/error_reporte.h"
 #include "report/llenar_reporte.h"
 #include "report/reemplazos.h"
-#include "report/texto_1252.h"
+#include "units/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +169,7 @@ std::string Referencia(std::string_view modelo, const FuenteReporte& f, std::str
                     salida += c;
             } else if (c == ']') {
                 recogiendo = false;
-                salida += A1252(ReemplazarIdentificador(id, f));
+                salida += Utf8ACp1252(ReemplazarIdentificador(id, f));
                 id.clear();
             } else if (recogiendo) {
                 id += c;

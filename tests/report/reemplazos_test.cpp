@@ -1,6 +1,6 @@
 #include "fuente_falsa.h"
 
-#include "report/entero_texto.h"
+#include "units/entero_texto.h"
 #include "report/error_reporte.h"
 #include "report/reemplazos.h"
 
@@ -215,6 +215,7 @@ TEST(Reemplazos, ComparacionesEstrictasYCasillasDeLaEstructura) {
     g.Estado.Curvo = true;
     Comprobar(g, {{69, " N/A"}, {65, "<euDB_B>"}});
     g.Estado.LechoVivoM = true;
+    g.Estado.RichardsonCalculado = true;
     Comprobar(g, {{69, "<euDB_R>"}});
 }
 

@@ -1,4 +1,4 @@
-#include "report/entero_texto.h"
+#include "units/entero_texto.h"
 
 #include <cstdint>
 
@@ -18,7 +18,7 @@ int ValorHex(char c) {
 
 } // namespace
 
-std::optional<int> EnteroDeTexto(std::string_view texto) {
+std::optional<int> EnteroDeTexto(std::string_view texto, bool con0x) {
     std::size_t i = 0;
     const std::size_t n = texto.size();
     while (i < n && texto[i] == ' ')
@@ -28,9 +28,10 @@ std::optional<int> EnteroDeTexto(std::string_view texto) {
         negativo = texto[i] == '-';
         ++i;
     }
-    const bool hex = i < n && texto[i] == '$';
-    if (hex)
-        ++i;
+    const bool dolar = i < n && texto[i] == '$';
+    const bool ceroX = con0x && i + 1 < n && texto[i] == '0' && (texto[i + 1] | 0x20) == 'x';
+    const bool hex = dolar || ceroX;
+    i += dolar ? 1 : ceroX ? 2 : 0;
     if (i == n)
         return std::nullopt;
 

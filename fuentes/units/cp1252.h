@@ -1,6 +1,6 @@
 #pragma once
-// Project files are Windows-1252 text; the program's strings are UTF-8. These two
-// conversions are the only place where the two meet.
+// Windows-1252 is the byte encoding of project files, report templates and reports;
+// inside the program text is UTF-8. These conversions sit at that boundary.
 
 #include <string>
 #include <string_view>
@@ -9,11 +9,14 @@ namespace sokav {
 
 // Every byte maps to one character; the five bytes that Windows-1252 leaves undefined
 // map to the C1 control characters of the same number, as Windows itself does, so a
-// file read and written back keeps every byte.
+// text read and written back keeps every byte.
 std::string Cp1252AUtf8(std::string_view bytes);
 
 // Characters outside Windows-1252 and malformed UTF-8 sequences become "?".
 std::string Utf8ACp1252(std::string_view texto);
+
+// The same conversion, appended to `destino`.
+void AgregarCp1252(std::string& destino, std::string_view texto);
 
 // Lower case of one Windows-1252 byte: ASCII letters, the accented Latin-1 letters and
 // the four pairs Š/š, Œ/œ, Ž/ž, Ÿ/ÿ of the 0x80 to 0x9F block.

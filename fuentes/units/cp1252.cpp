@@ -1,4 +1,4 @@
-#include "project/cp1252.h"
+#include "units/cp1252.h"
 
 #include <cstdint>
 
@@ -6,7 +6,7 @@ namespace sokav {
 
 namespace {
 
-// Code points of the bytes 0x80 to 0x9F.
+// Code points of the bytes 0x80 to 0x9F; the rest of the code page equals Latin-1.
 constexpr char32_t kBloque80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -51,16 +51,18 @@ std::string Cp1252AUtf8(std::string_view bytes) {
     return salida;
 }
 
-std::string Utf8ACp1252(std::string_view texto) {
-    std::string salida;
-    salida.reserve(texto.size());
+void AgregarCp1252(std::string& salida, std::string_view texto) {
     size_t i = 0;
     const size_t n = texto.size();
     while (i < n) {
         auto c = static_cast<unsigned char>(texto[i]);
         if (c < 0x80) {
-            salida += static_cast<char>(c);
-            ++i;
+            // Runs of plain ASCII, most of every text, go across in one piece.
+            size_t fin = i + 1;
+            while (fin < n && static_cast<unsigned char>(texto[fin]) < 0x80)
+                ++fin;
+            salida.append(texto.substr(i, fin - i));
+            i = fin;
             continue;
         }
         int largo = 0;
@@ -101,6 +103,12 @@ std::string Utf8ACp1252(std::string_view texto) {
         salida += b < 0 ? '?' : static_cast<char>(b);
         i += largo;
     }
+}
+
+std::string Utf8ACp1252(std::string_view texto) {
+    std::string salida;
+    salida.reserve(texto.size());
+    AgregarCp1252(salida, texto);
     return salida;
 }
 
