@@ -19,7 +19,7 @@ bool EsBlanco(char c) {
 }
 
 // [a, b) without the blanks at both ends.
-void Recortar(const std::string& s, size_t& a, size_t& b) {
+void Recortar(std::string_view s, size_t& a, size_t& b) {
     while (a < b && EsBlanco(s[a]))
         ++a;
     while (b > a && EsBlanco(s[b - 1]))
@@ -74,6 +74,12 @@ bool EsCabecera(const std::string& s, size_t a, size_t b, size_t& nombreA, size_
     nombreB = cierre - 1;
     Recortar(s, nombreA, nombreB);
     return true;
+}
+
+std::string_view SinBlancos(std::string_view t) {
+    size_t a = 0, b = t.size();
+    Recortar(t, a, b);
+    return t.substr(a, b - a);
 }
 
 std::string SinSaltos(std::string v) {
@@ -254,12 +260,7 @@ Perfil AbrirPerfil(const std::string& ruta) {
 }
 
 std::optional<double> LeerRealPerfil(std::string_view t) {
-    size_t a = 0, b = t.size();
-    while (a < b && EsBlanco(t[a]))
-        ++a;
-    while (b > a && EsBlanco(t[b - 1]))
-        --b;
-    t = t.substr(a, b - a);
+    t = SinBlancos(t);
     // The grammar is checked here: the converter alone would also take "inf" and "nan".
     size_t i = 0;
     const size_t n = t.size();
@@ -296,12 +297,7 @@ std::optional<double> LeerRealPerfil(std::string_view t) {
 }
 
 std::optional<int> LeerEnteroPerfil(std::string_view t) {
-    size_t a = 0, b = t.size();
-    while (a < b && EsBlanco(t[a]))
-        ++a;
-    while (b > a && EsBlanco(t[b - 1]))
-        --b;
-    return EnteroDeTexto(t.substr(a, b - a), true);
+    return EnteroDeTexto(SinBlancos(t), true);
 }
 
 } // namespace sokav
