@@ -54,9 +54,20 @@ struct DefControl {
 
 const std::vector<DefControl>& CatalogoControles();
 
+// A box of a tab: its caption as the window shows it (some end with a blank) and the
+// names of the controls it holds, top to bottom.
+struct DefGrupo {
+    const char* caption;
+    std::vector<const char*> controles;
+};
+
 struct DefPestana {
     const char* nombre;
     const char* caption;
+    // Its boxes, top to bottom. Every control of the catalogues above stands in exactly
+    // one of them except Button8: the Reporte tab has no box, only a panel with that
+    // button over the rich-text view; Disipación has its chart below its boxes.
+    std::vector<DefGrupo> grupos = {};
 };
 
 // The fourteen tabs of pcTabs, in order.

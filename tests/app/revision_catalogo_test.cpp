@@ -2,10 +2,12 @@
 // decimals, display options, read-only and start visibility of every quantity field,
 // and the caption, items and start state of every other control.
 
+#include "app/catalogo.h"
 #include "app/main_form.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -375,6 +377,74 @@ TEST(CableadoRevisado, AbutmentWidthAndArmourFractionsRunTheirHandlers) {
         EXPECT_EQ(f.Memo("mSGSel").Lines(),
                   (std::vector<std::string>{"Hay erosión lateral en cauce recto"}));
     }
+}
+
+TEST(GruposRevisados, EachTabsBoxesTopToBottom) {
+    const std::map<std::string, std::vector<std::string>> grupos = {
+        {"Geometria", {"Dimensiones", "Curvatura", "Confluencia", "Margen"}},
+        {"Disipacion", {"Cauce ", "Planicie ", "Resultados "}},
+        {"tFluido", {"Ambiente"}},
+        {"Sedimento", {"Cauce", "Planicie", "Margen", "Resultados"}},
+        {"Forzante", {"Flujo", "Resultados "}},
+        {"Condicionante", {"Estructura", "Resultados "}},
+        {"Erosion",
+         {"Acumulación de Efectos ", "Sedimento", "Erosión generalizada de largo plazo",
+          "Graficos "}},
+        {"TabSheet1", {"Erosión localizada por contracción", "Graficos "}},
+        {"Erosion2", {"Erosión por talweg o por curvatura", "Graficos "}},
+        {"TabSheet2", {"Erosión por confluencia", "Graficos "}},
+        {"TabSheet3", {"Erosión por onda de sedimento", "Graficos "}},
+        {"TabSheet4", {"Erosión Lateral", "Graficos "}},
+        {"Erosion3", {"Erosión local", "Graficos "}},
+        {"TabSheet5", {}},
+    };
+    ASSERT_EQ(CatalogoPestanas().size(), grupos.size());
+    for (const DefPestana& p : CatalogoPestanas()) {
+        std::vector<std::string> captions;
+        for (const DefGrupo& g : p.grupos)
+            captions.push_back(g.caption);
+        EXPECT_EQ(captions, grupos.at(p.nombre)) << p.nombre;
+    }
+}
+
+TEST(GruposRevisados, EveryControlStandsInOneBoxOfItsTab) {
+    std::multiset<std::string> enGrupos;
+    std::map<std::string, std::string> grupoDe;
+    for (const DefPestana& p : CatalogoPestanas())
+        for (const DefGrupo& g : p.grupos)
+            for (const char* c : g.controles) {
+                enGrupos.insert(c);
+                grupoDe[c] = std::string(p.nombre) + "/" + g.caption;
+            }
+    std::multiset<std::string> controles;
+    for (const DefCantidad& d : CatalogoCantidades())
+        controles.insert(d.nombre);
+    for (const DefControl& d : CatalogoControles())
+        if (std::string(d.nombre) != "Button8")
+            controles.insert(d.nombre);
+    EXPECT_EQ(enGrupos, controles);
+
+    // A few places a person would look for them.
+    const std::pair<const char*, const char*> lugares[] = {
+        {"cConfluencia", "Geometria/Confluencia"},
+        {"lblRg", "Geometria/Curvatura"},
+        {"eunm", "Disipacion/Cauce "},
+        {"cEditRhoNu", "tFluido/Ambiente"},
+        {"lblCp", "Sedimento/Planicie"},
+        {"euCe", "Sedimento/Margen"},
+        {"MsgsS", "Sedimento/Resultados"},
+        {"MsgsF", "Forzante/Resultados "},
+        {"eurm", "Condicionante/Resultados "},
+        {"cbAcumular", "Erosion/Acumulación de Efectos "},
+        {"euPcp", "Erosion/Sedimento"},
+        {"MsgsEG", "Erosion/Erosión generalizada de largo plazo"},
+        {"lbValorGraficoC", "TabSheet1/Graficos "},
+        {"euDHM_t_S", "Erosion2/Erosión por talweg o por curvatura"},
+        {"mSGSel", "TabSheet4/Erosión Lateral"},
+        {"Button1", "Erosion3/Graficos "},
+    };
+    for (const auto& [control, lugar] : lugares)
+        EXPECT_EQ(grupoDe[control], lugar) << control;
 }
 
 } // namespace
