@@ -241,3 +241,21 @@ TEST(RevisionGrava, Local) {
     Cerca(c.DHM_c_B, 1.409666250102091, "Breusers, clear water");
     Cerca(c.DHM_c_C, 1.3925366807686226, "CSU");
 }
+
+// Band edges where the two formulas disagree, so a wrong comparison shows: Blench at
+// exactly 2 mm is still sand (1.2, 1/6), and Hickin I at exactly r = 0.32 is still 2 r.
+TEST(RevisionGrava, BordesDeBandaDiscontinuos) {
+    EstadoMotor b = TramoDeGrava();
+    b.d50m = 0.002;
+    b.Vm = 1;
+    b.Ym = 2;
+    ErosionGeneralizada(b);
+    Cerca(b.Ys_g_B, 1.2 * std::pow(2.0, 0.66667) / std::pow(2.0, 1.0 / 6), "Blench at 2 mm");
+
+    EstadoMotor h = TramoDeGrava();
+    h.Curvo = true;
+    h.Bm = 32;
+    h.Rc = 100;
+    ErosionLateral(h);
+    Cerca(h.DB_N, 0.64, "Hickin I at r = 0.32");
+}
