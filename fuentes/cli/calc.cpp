@@ -151,7 +151,7 @@ int EjecutarCalc(const std::vector<std::string>& argumentos, const std::string& 
     try {
         opciones = LeerArgumentos(argumentos);
     } catch (const ErrorUso& e) {
-        errores << "sokav-calc: " << e.what() << "\n";
+        errores << "sokav-calc: " << EnUnaLinea(e.what()) << "\n";
         return 2;
     }
     if (opciones.ayuda) {
@@ -186,16 +186,16 @@ int EjecutarCalc(const std::vector<std::string>& argumentos, const std::string& 
             try {
                 GrabarArchivoSeguro(*opciones.reporte, form.FlujoReporte);
             } catch (const ErrorEscritura& e) {
-                errores << "sokav-calc: " << e.what() << "\n";
+                errores << "sokav-calc: " << EnUnaLinea(e.what()) << "\n";
                 return 1;
             }
         }
         return 0;
     } catch (const ErrorUso& e) {
-        errores << "sokav-calc: " << e.what() << "\n";
+        errores << "sokav-calc: " << EnUnaLinea(e.what()) << "\n";
         return 2;
     } catch (const std::exception& e) {
-        errores << "sokav-calc: " << e.what() << "\n";
+        errores << "sokav-calc: " << EnUnaLinea(e.what()) << "\n";
         return 1;
     }
 }
