@@ -250,13 +250,15 @@ void Evaluar(TMainForm& f) {
 } // namespace
 
 void TMainForm::ErosionShow(Emisor sender) {
+    // A fraction typed while an earlier failure stands is still part of the study: it
+    // must be saved, or asked about on leaving, although nothing is recomputed now.
+    if (sender.EsCantidad() || sender.EsCasilla())
+        Modificado = true;
     if (Motor.FalloCalculo)
         return;
     Memo("MsgsEG").Clear();
     Memo("MsgsEOS").Clear();
     Memo("mSGSel").Clear();
-    if (sender.EsCantidad() || sender.EsCasilla())
-        Modificado = true;
     Protegido([&] { Evaluar(*this); });
 }
 
