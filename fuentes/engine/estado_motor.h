@@ -28,7 +28,7 @@ struct EstadoMotor {
     double Gama = 0, Ce = 0, Phi = 0;
     double Qd = 0;
     bool ConContraccion = false;
-    double Be = 0, Bs = 0;
+    double Be = 0;
     bool ConPilas = false;
     double Bi = 0;
 

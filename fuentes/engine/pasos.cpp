@@ -35,6 +35,77 @@ bool TransporteDiseno(EstadoMotor& e, VistaMotor& v, double k, double V, double 
     return false;
 }
 
+// A moving bed's findings and transport figure: the texts of one flow condition.
+struct TextosLechoVivo {
+    const char* soloFondo;
+    const char* suspension;
+    int resultado; // result edit of the mass transport
+    const char* titulo;
+    const char* acoraza;
+    const char* noAcoraza;
+};
+
+// Transport, its finding and figure, then the armouring check and its finding, for the
+// flow (k, V, h). At full bank the bed-load check is a status step of its own; at the
+// design flow the status line is touched only when it fails. True when a check stopped
+// the step.
+bool LechoVivoConTextos(EstadoMotor& e, Notificador& n, VistaMotor& v, double k, double V, double h,
+                        long double& Qs, bool estadoSiempre, const TextosLechoVivo& t) {
+    if (estadoSiempre) {
+        TransporteSolido(e, k, V, h, Qs);
+        if (Detener(e, v, !e.MPMOk))
+            return true;
+    } else if (TransporteDiseno(e, v, k, V, h, Qs)) {
+        return true;
+    }
+    v.AgregarHallazgo(e.SoloFondo ? t.soloFondo : t.suspension);
+    v.MostrarResultado(t.resultado, t.titulo, Masa(Qs, e.RhoSm));
+    Acorazamiento(e, n, V, k);
+    if (Detener(e, v, e.ErrAcoraza))
+        return true;
+    v.AgregarHallazgo(e.AcorazaM ? t.acoraza : t.noAcoraza);
+    return false;
+}
+
+// A cohesive bed: the competent velocity for the compaction chosen, with its finding
+// and figure.
+void LechoCohesivo(EstadoMotor& e, VistaMotor& v, int compactacion, double h, double V,
+                   double& Vcomp, bool& erosiona, const char* hayErosion, const char* noHayErosion,
+                   int resultado, const char* titulo) {
+    e.CompactSel = compactacion;
+    VelocidadCompetente(e, h, V, Vcomp, erosiona);
+    v.AgregarHallazgo(erosiona ? hayErosion : noHayErosion);
+    v.MostrarResultado(resultado, titulo, Vcomp);
+}
+
+constexpr const char* ErosionCauce = "- Hay erosión del cauce por acción de la corriente";
+constexpr const char* SinErosionCauce = "- No hay erosión del cauce por acción de la corriente ";
+
+const TextosLechoVivo CauceLleno = {
+    "- Sólo transporte de fondo a cauce lleno",
+    "- Hay transporte en suspensión a cauce lleno",
+    3,
+    "Transporte sólido total \n\ra cauce lleno",
+    "- Hay probabilidad de acorazamiento a cauce lleno",
+    "- No hay probabilidad de acorazamiento a cauce lleno",
+};
+const TextosLechoVivo CauceDiseno = {
+    "- Sólo transporte de fondo en el cauce",
+    "- Hay transporte en suspensión en el cauce",
+    6,
+    "Transporte sólido total \n\ren el cauce",
+    "- Hay probabilidad de acorazamiento en el cauce",
+    "- No hay probabilidad de acorazamiento en el cauce",
+};
+const TextosLechoVivo PlanicieDiseno = {
+    "- Sólo transporte de fondo en la planicie",
+    "- Hay transporte en suspensión en la planicie",
+    9,
+    "Transporte sólido total \n\ren la planicie",
+    "- Hay probabilidad de acorazamiento en la planicie",
+    "- No hay probabilidad de acorazamiento en la planicie",
+};
+
 } // namespace
 
 void PasosSedimento(EstadoMotor& e, Notificador& n, VistaMotor& v) {
@@ -49,26 +120,12 @@ void PasosSedimento(EstadoMotor& e, Notificador& n, VistaMotor& v) {
             1, "Velocidad de corte crítica de \n\riniciación del movimiento en el cauce",
             e.UstarCm);
         v.MostrarResultado(2, "Velocidad crítica \n\rde arrastre a cauce lleno", e.Vcll);
-        if (e.LechoVivoM) {
-            TransporteSolido(e, e.UsUll, e.Vll, e.dz0, e.Qsll);
-            if (Detener(e, v, !e.MPMOk))
-                return;
-            v.AgregarHallazgo(e.SoloFondo ? "- Sólo transporte de fondo a cauce lleno"
-                                          : "- Hay transporte en suspensión a cauce lleno");
-            v.MostrarResultado(3, "Transporte sólido total \n\ra cauce lleno",
-                               Masa(e.Qsll, e.RhoSm));
-            Acorazamiento(e, n, e.Vll, e.UsUll);
-            if (Detener(e, v, e.ErrAcoraza))
-                return;
-            v.AgregarHallazgo(e.AcorazaM ? "- Hay probabilidad de acorazamiento a cauce lleno"
-                                         : "- No hay probabilidad de acorazamiento a cauce lleno");
-        }
+        if (e.LechoVivoM &&
+            LechoVivoConTextos(e, n, v, e.UsUll, e.Vll, e.dz0, e.Qsll, true, CauceLleno))
+            return;
     } else {
-        e.CompactSel = e.CompactM;
-        VelocidadCompetente(e, e.dz0, e.Vll, e.Vcompll, e.ErosionaM);
-        v.AgregarHallazgo(e.ErosionaM ? "- Hay erosión del cauce por acción de la corriente"
-                                      : "- No hay erosión del cauce por acción de la corriente ");
-        v.MostrarResultado(4, "Velocidad competente a cauce lleno", e.Vcompll);
+        LechoCohesivo(e, v, e.CompactM, e.dz0, e.Vll, e.Vcompll, e.ErosionaM, ErosionCauce,
+                      SinErosionCauce, 4, "Velocidad competente a cauce lleno");
     }
     if (e.FalloCalculo)
         return;
@@ -101,24 +158,12 @@ void PasosForzante(EstadoMotor& e, Notificador& n, VistaMotor& v) {
         RegimenCauce(e);
         v.AgregarHallazgo(e.AguasClarasM ? "- Aguas claras en cauce" : "- Lecho vivo en cauce");
         v.MostrarResultado(5, "Velocidad crítica de \n\rarastre en el cauce", e.Vcm);
-        if (e.LechoVivoM) {
-            if (TransporteDiseno(e, v, e.UsUm, e.Vm, e.Ym, e.Qsm))
-                return;
-            v.AgregarHallazgo(e.SoloFondo ? "- Sólo transporte de fondo en el cauce"
-                                          : "- Hay transporte en suspensión en el cauce");
-            v.MostrarResultado(6, "Transporte sólido total \n\ren el cauce", Masa(e.Qsm, e.RhoSm));
-            Acorazamiento(e, n, e.Vm, e.UsUm);
-            if (Detener(e, v, e.ErrAcoraza))
-                return;
-            v.AgregarHallazgo(e.AcorazaM ? "- Hay probabilidad de acorazamiento en el cauce"
-                                         : "- No hay probabilidad de acorazamiento en el cauce");
-        }
+        if (e.LechoVivoM &&
+            LechoVivoConTextos(e, n, v, e.UsUm, e.Vm, e.Ym, e.Qsm, false, CauceDiseno))
+            return;
     } else {
-        e.CompactSel = e.CompactM;
-        VelocidadCompetente(e, e.Ym, e.Vm, e.Vcompm, e.ErosionaM);
-        v.AgregarHallazgo(e.ErosionaM ? "- Hay erosión del cauce por acción de la corriente"
-                                      : "- No hay erosión del cauce por acción de la corriente ");
-        v.MostrarResultado(7, "Velocidad competente en el cauce", e.Vcompm);
+        LechoCohesivo(e, v, e.CompactM, e.Ym, e.Vm, e.Vcompm, e.ErosionaM, ErosionCauce,
+                      SinErosionCauce, 7, "Velocidad competente en el cauce");
     }
     if (e.FalloCalculo)
         return;
@@ -128,26 +173,14 @@ void PasosForzante(EstadoMotor& e, Notificador& n, VistaMotor& v) {
         RegimenCauce(e);
         RegimenPlanicie(e);
         v.MostrarResultado(8, "Velocidad crítica de \n\rarrastre en la planicie", e.Vcp);
-        if (e.LechoVivoP) {
-            if (TransporteDiseno(e, v, e.UsUp, e.Vp, e.Yp, e.Qsp))
-                return;
-            v.AgregarHallazgo(e.SoloFondo ? "- Sólo transporte de fondo en la planicie"
-                                          : "- Hay transporte en suspensión en la planicie");
-            v.MostrarResultado(9, "Transporte sólido total \n\ren la planicie",
-                               Masa(e.Qsp, e.RhoSm));
-            Acorazamiento(e, n, e.Vp, e.UsUp);
-            if (Detener(e, v, e.ErrAcoraza))
-                return;
-            v.AgregarHallazgo(e.AcorazaM ? "- Hay probabilidad de acorazamiento en la planicie"
-                                         : "- No hay probabilidad de acorazamiento en la planicie");
-        }
+        if (e.LechoVivoP &&
+            LechoVivoConTextos(e, n, v, e.UsUp, e.Vp, e.Yp, e.Qsp, false, PlanicieDiseno))
+            return;
     } else {
-        e.CompactSel = e.CompactP;
-        VelocidadCompetente(e, e.Yp, e.Vp, e.Vcompp, e.ErosionaP);
-        v.AgregarHallazgo(e.ErosionaP
-                              ? "- Hay erosión de la planicie por acción de la corriente"
-                              : "- No hay erosión de la planicie por acción de la corriente ");
-        v.MostrarResultado(10, "Velocidad competente en la planicie", e.Vcompp);
+        LechoCohesivo(e, v, e.CompactP, e.Yp, e.Vp, e.Vcompp, e.ErosionaP,
+                      "- Hay erosión de la planicie por acción de la corriente",
+                      "- No hay erosión de la planicie por acción de la corriente ", 10,
+                      "Velocidad competente en la planicie");
     }
 }
 

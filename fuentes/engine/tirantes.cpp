@@ -22,32 +22,47 @@ double RelacionCorte(double R, double n) {
     return Div(Raiz(9.8), Div(Pot(R, UnSexto), n));
 }
 
-void EnCauce(EstadoMotor& e) {
-    const double c = Div(Raiz(e.I0), e.nm);
-    double y = Div(e.dz0, 2.0);
-    double A = 0, R = 0;
+// One pass of a normal-depth iteration: the relative error of the discharge at the
+// pass's depth and the factor that corrects the depth.
+struct Pasada {
+    double error = 0;
+    double factor = 1;
+};
+
+// The normal-depth iteration from depth y. `pasada` works out one pass at the depth it
+// is given (keeping the pass's geometry for after the loop); the corrected depth is
+// kept also on the converging pass. Sets ErrTirante when the passes run out, including
+// when the last one converged.
+template <typename Paso> bool IterarTirante(EstadoMotor& e, double& y, Paso pasada) {
     bool convergio = false;
     int n = 0;
     do {
         ++n;
         e.PasadasTirante = n;
-        A = Comprobado(e.Bm * y);
-        const double P = Comprobado(2 * y + e.Bm);
+        const Pasada p = pasada(y);
+        convergio = std::fabs(p.error) < 0.001;
+        y = Comprobado(p.factor * y);
+    } while (!convergio && n < MaxPasadasTirante);
+    e.ErrTirante = n >= MaxPasadasTirante;
+    return !e.ErrTirante;
+}
+
+void EnCauce(EstadoMotor& e) {
+    const double c = Div(Raiz(e.I0), e.nm);
+    double y = Div(e.dz0, 2.0);
+    double A = 0, R = 0;
+    const bool resuelto = IterarTirante(e, y, [&](double yn) {
+        A = Comprobado(e.Bm * yn);
+        const double P = Comprobado(2 * yn + e.Bm);
         R = Div(A, P);
         const double signo = R > 0 ? 1.0 : (R < 0 ? -1.0 : 0.0);
         const double Q = Comprobado(signo * Pot(std::fabs(R), CincoTercios) * P * c);
         const double err = e.Qd == 0 ? 0.002 : Div(Comprobado(Q - e.Qd), e.Qd);
-        convergio = std::fabs(err) < 0.001;
-        double f = 1 - 0.1 * err;
-        if (f <= 0)
-            f = 0.01;
-        y = Comprobado(f * y);
-    } while (!convergio && n < MaxPasadasTirante);
-    if (n >= MaxPasadasTirante) {
-        e.ErrTirante = true;
+        const double f = 1 - 0.1 * err;
+        return Pasada{err, f <= 0 ? 0.01 : f};
+    });
+    if (!resuelto)
         return;
-    }
-    e.ErrTirante = false;
     e.Ym = y;
     e.Vm = Div(e.Qd, A);
     e.Yp = 0;
@@ -60,22 +75,13 @@ void EnCauce(EstadoMotor& e) {
 void SobreCauce(EstadoMotor& e) {
     double y = Comprobado(1.5 * e.dz0);
     SeccionDesbordada s;
-    bool convergio = false;
-    int n = 0;
-    do {
-        ++n;
-        e.PasadasTirante = n;
-        s = Desbordada(e, y);
-        const double Q = s.Caudal(e.I0);
-        const double err = Div(Comprobado(Q - e.Qd), e.Qd);
-        convergio = std::fabs(err) < 0.001;
-        y = Comprobado((1 - 0.1 * err) * y);
-    } while (!convergio && n < MaxPasadasTirante);
-    if (n >= MaxPasadasTirante) {
-        e.ErrTirante = true;
+    const bool resuelto = IterarTirante(e, y, [&](double yn) {
+        s = Desbordada(e, yn);
+        const double err = Div(Comprobado(s.Caudal(e.I0) - e.Qd), e.Qd);
+        return Pasada{err, 1 - 0.1 * err}; // no lower limit over bank
+    });
+    if (!resuelto)
         return;
-    }
-    e.ErrTirante = false;
     e.Ym = y;
     e.Yp = Comprobado(y - e.dz0);
     const double raizI0 = Raiz(e.I0);

@@ -13,21 +13,36 @@ double DiametroAdimensional(double delta, double nu, double d) {
     return Comprobado(Pot(Div(Comprobado(9.8 * delta), Comprobado(nu * nu)), UnTercio) * d);
 }
 
+enum class Umbral { DiametroFuera, FueraDeLaCurva, Calculado };
+
+// Threshold of one bed's grain of density rhoS and median diameter d50: the submerged
+// density, the diameter check, D*, the critical Shields parameter and the critical shear
+// velocity, each stored as soon as it is known; what follows a failed check keeps its
+// earlier value.
+Umbral UmbralDelGrano(const EstadoMotor& e, Notificador& n, double rhoS, double d50, double& delta,
+                      bool& ok, double& Ds, double& thetaC, double& ustar) {
+    delta = Div(rhoS - e.Rho, e.Rho);
+    ok = d50 > 0.00006;
+    if (!ok)
+        return Umbral::DiametroFuera;
+    Ds = DiametroAdimensional(delta, e.Nu, d50);
+    const ResultadoShields s = CurvaShields(Ds, n);
+    thetaC = s.ThetaC;
+    if (s.Error)
+        return Umbral::FueraDeLaCurva;
+    ustar = Raiz(Comprobado(9.8 * delta * d50 * thetaC));
+    return Umbral::Calculado;
+}
+
 } // namespace
 
 void UmbralCauce(EstadoMotor& e, Notificador& n) {
-    e.Deltam = Div(e.RhoSm - e.Rho, e.Rho);
-    e.D50mOk = e.d50m > 0.00006;
-    if (!e.D50mOk)
-        return;
-    e.Dsm = DiametroAdimensional(e.Deltam, e.Nu, e.d50m);
-    const ResultadoShields s = CurvaShields(e.Dsm, n);
-    e.ThetaCm = s.ThetaC;
-    if (s.Error) {
+    const Umbral u =
+        UmbralDelGrano(e, n, e.RhoSm, e.d50m, e.Deltam, e.D50mOk, e.Dsm, e.ThetaCm, e.UstarCm);
+    if (u == Umbral::FueraDeLaCurva)
         n.MostrarMensaje("Error en Shields");
+    if (u != Umbral::Calculado)
         return;
-    }
-    e.UstarCm = Raiz(Comprobado(9.8 * e.Deltam * e.d50m * e.ThetaCm));
     // Manning's n as a Chézy coefficient at full-bank depth
     e.UsUll = Div(Raiz(9.8), Div(Pot(e.dz0, UnSexto), e.nm));
     e.Vcll = Div(e.UstarCm, e.UsUll);
@@ -36,16 +51,7 @@ void UmbralCauce(EstadoMotor& e, Notificador& n) {
 }
 
 void UmbralPlanicie(EstadoMotor& e, Notificador& n) {
-    e.Deltap = Div(e.RhoSp - e.Rho, e.Rho);
-    e.D50pOk = e.d50p > 0.00006;
-    if (!e.D50pOk)
-        return;
-    e.Dsp = DiametroAdimensional(e.Deltap, e.Nu, e.d50p);
-    const ResultadoShields s = CurvaShields(e.Dsp, n);
-    e.ThetaCp = s.ThetaC;
-    if (s.Error)
-        return;
-    e.UstarCp = Raiz(Comprobado(9.8 * e.Deltap * e.d50p * e.ThetaCp));
+    UmbralDelGrano(e, n, e.RhoSp, e.d50p, e.Deltap, e.D50pOk, e.Dsp, e.ThetaCp, e.UstarCp);
 }
 
 void VelocidadCaida(EstadoMotor& e) {
