@@ -1,0 +1,33 @@
+#pragma once
+// The Disipación tab's chart: the rating curve as a red line and the full-bank point as
+// a green square with its label, redrawn whenever the form's chart says it is ready.
+
+#include "app/controles.h"
+
+#include <QChartView>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+namespace sokav {
+
+class GraficaCurva : public QChartView {
+    Q_OBJECT
+
+  public:
+    explicit GraficaCurva(TGrafica& modelo, QWidget* padre = nullptr);
+    ~GraficaCurva() override;
+
+    QLineSeries* Serie1() const { return serie1_; }
+    QScatterSeries* Serie2() const { return serie2_; }
+    void Refrescar();
+
+  private:
+    TGrafica& modelo_;
+    QLineSeries* serie1_;
+    QScatterSeries* serie2_;
+    QValueAxis* ejeX_;
+    QValueAxis* ejeY_;
+};
+
+} // namespace sokav

@@ -1,0 +1,554 @@
+#include "app/qt/ventana_principal.h"
+
+#include "app/qt/fila.h"
+#include "app/qt/grafica_curva.h"
+#include "project/archivo_proyecto.h"
+#include "units/qt/campo_unidades.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace sokav {
+
+namespace {
+
+// The client area the window was designed for, status panel included.
+constexpr int AnchoCliente = 766;
+constexpr int AltoCliente = 528;
+constexpr int AltoPanel = 22;
+constexpr QPoint PosicionInicial{216, 124};
+
+// The label that captions each selection list on its line.
+const std::map<std::string, std::string, std::less<>>& EtiquetasDeListas() {
+    static const std::map<std::string, std::string, std::less<>> m = {
+        {"cbRg", "lblRg"},   {"cbCm", "lblCm"},   {"cbCp", "lblCp"},
+        {"cbGen", "lblGen"}, {"cbLat", "Label2"},
+    };
+    return m;
+}
+
+QString Texto(const std::string& s) {
+    QString t = QString::fromStdString(s);
+    t.remove(QLatin1Char('\r'));
+    return t;
+}
+
+// Which kind of model a control name stands for in the form.
+enum class Clase { Cantidad, Casilla, Opcion, Lista, Etiqueta, Memo, ListaGrafico, Boton };
+
+Clase ClaseDe(TMainForm& form, std::string_view nombre) {
+    if (form.EsCantidad(nombre))
+        return Clase::Cantidad;
+    for (const DefControl& d : CatalogoControles())
+        if (nombre == d.nombre)
+            switch (d.clase) {
+            case ClaseControl::Casilla:
+                return Clase::Casilla;
+            case ClaseControl::Opcion:
+                return Clase::Opcion;
+            case ClaseControl::Lista:
+                return Clase::Lista;
+            case ClaseControl::Etiqueta:
+                return Clase::Etiqueta;
+            case ClaseControl::Memo:
+                return Clase::Memo;
+            case ClaseControl::ListaGrafico:
+                return Clase::ListaGrafico;
+            case ClaseControl::Boton:
+                return Clase::Boton;
+            }
+    return Clase::Boton;
+}
+
+QString NombreSettings() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+} // namespace
+
+VentanaPrincipal::VentanaPrincipal(Persona* persona, VentanaGrafico* grafico, VistaReporte* reporte,
+                                   QWidget* padre)
+    : QMainWindow(padre) {
+    if (!persona) {
+        personaPropia_ = std::make_unique<PersonaQt>();
+        personaPropia_->SetVentana(this);
+        persona = personaPropia_.get();
+    }
+    if (!grafico) {
+        graficoPropio_ = std::make_unique<VentanaGraficoMemoria>();
+        grafico = graficoPropio_.get();
+    }
+    if (!reporte) {
+        reportePropio_ = std::make_unique<VistaReporteMemoria>();
+        reporte = reportePropio_.get();
+    }
+    const std::string carpeta =
+        QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
+    form_ = std::make_unique<TMainForm>(*persona, *grafico, *reporte, carpeta);
+    Persona& dialogos = *persona;
+    CampoUnidades::InstalarAvisoDeError(
+        [&dialogos](const QString& m) { dialogos.Mensaje(m.toStdString()); });
+
+    setWindowTitle(QStringLiteral("Sokav"));
+    refrescando_ = true;
+
+    auto* central = new QWidget(this);
+    auto* capa = new QVBoxLayout(central);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->setSpacing(0);
+    pestanas_ = new QTabWidget(central);
+    pestanas_->setObjectName(QStringLiteral("pcTabs"));
+    for (const DefPestana& def : CatalogoPestanas())
+        pestanas_->addTab(ConstruirPestana(def), Texto(form_->Pestana(def.nombre).Caption()));
+    capa->addWidget(pestanas_, 1);
+
+    panel_ = new QLabel(central);
+    panel_->setObjectName(QStringLiteral("Panel1"));
+    panel_->setFixedHeight(AltoPanel);
+    panel_->setAlignment(Qt::AlignCenter);
+    panel_->setFrameShape(QFrame::Panel);
+    panel_->setFrameShadow(QFrame::Raised);
+    panel_->setAutoFillBackground(true);
+    capa->addWidget(panel_);
+    form_->Panel1().AlCambiar = [this] { RefrescarPanel(); };
+    for (TPestana* p : form_->Pestanas())
+        p->AlCambiar = [this] { RefrescarPestanas(); };
+
+    // The window keeps its designed size; the user cannot stretch it.
+    central->setFixedSize(AnchoCliente, AltoCliente);
+    setCentralWidget(central);
+    ConstruirMenu();
+    connect(pestanas_, &QTabWidget::currentChanged, this, &VentanaPrincipal::PestanaElegida);
+
+    refrescando_ = false;
+    move(PosicionInicial);
+    RefrescarTodo();
+}
+
+VentanaPrincipal::~VentanaPrincipal() {
+    // The widgets watch the form's models: they go first, while the form still lives.
+    for (auto [modelo, id] : observadores_)
+        modelo->DejarDeObservar(id);
+    form_->Panel1().AlCambiar = nullptr;
+    for (TPestana* p : form_->Pestanas())
+        p->AlCambiar = nullptr;
+    delete takeCentralWidget();
+    CampoUnidades::InstalarAvisoDeError(nullptr);
+}
+
+void VentanaPrincipal::Arrancar() {
+    Gesto([this] { form_->FormCreate(); });
+    RestaurarColocacion();
+}
+
+QWidget* VentanaPrincipal::Control(std::string_view nombre) const {
+    auto it = widgets_.find(nombre);
+    return it == widgets_.end() ? nullptr : it->second.data();
+}
+
+void VentanaPrincipal::Gesto(const std::function<void()>& accion) {
+    form_->Gesto(accion);
+    RefrescarTodo();
+}
+
+void VentanaPrincipal::RefrescarTodo() {
+    for (const auto& r : refrescos_)
+        r();
+    RefrescarPestanas();
+    RefrescarPanel();
+}
+
+void VentanaPrincipal::Vincular(const std::string& nombre, QWidget* widget,
+                                std::function<void()> refrescar) {
+    widget->setObjectName(QString::fromStdString(nombre));
+    widgets_[nombre] = widget;
+    refrescar();
+    refrescos_.push_back(std::move(refrescar));
+}
+
+void VentanaPrincipal::ConstruirMenu() {
+    QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    QAction* cargar = archivo->addAction(QStringLiteral("&Cargar"));
+    cargar->setObjectName(QStringLiteral("CargarArchivo"));
+    connect(cargar, &QAction::triggered, this,
+            [this] { Gesto([this] { CargarArchivoExecute(*form_); }); });
+    QAction* grabar = archivo->addAction(QStringLiteral("&Grabar"));
+    grabar->setObjectName(QStringLiteral("GrabarArchivo"));
+    connect(grabar, &QAction::triggered, this,
+            [this] { Gesto([this] { GrabarArchivoExecute(*form_); }); });
+    archivo->addSeparator();
+    QAction* imprimir = archivo->addAction(QStringLiteral("Imprimir &Reporte"));
+    imprimir->setObjectName(QStringLiteral("ImprimirReporte"));
+    connect(imprimir, &QAction::triggered, this,
+            [this] { Gesto([this] { form_->ImprimirReporteClick(); }); });
+    archivo->addSeparator();
+    QAction* salir = archivo->addAction(QStringLiteral("&Salir"));
+    salir->setObjectName(QStringLiteral("Salir"));
+    connect(salir, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* ayuda = menuBar()->addMenu(QStringLiteral("A&yuda"));
+    QAction* notas = ayuda->addAction(QStringLiteral("&Notas..."));
+    notas->setObjectName(QStringLiteral("Ayuda2"));
+    connect(notas, &QAction::triggered, this, [this] { Gesto([this] { form_->Ayuda2Click(); }); });
+}
+
+QWidget* VentanaPrincipal::ConstruirPestana(const DefPestana& def) {
+    auto* area = new QScrollArea;
+    area->setObjectName(QString::fromStdString(def.nombre));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* contenido = new QWidget;
+    auto* capa = new QVBoxLayout(contenido);
+    capa->setContentsMargins(6, 6, 6, 6);
+    capa->setSpacing(4);
+
+    columnas_.push_back(std::make_unique<Columna>());
+    Columna& columna = *columnas_.back();
+    for (const DefGrupo& g : def.grupos)
+        ConstruirGrupo(g, capa, columna);
+
+    const std::string_view nombre = def.nombre;
+    if (nombre == "Disipacion") {
+        auto* grafica = new GraficaCurva(form_->Chart1(), contenido);
+        grafica->setMinimumHeight(220);
+        widgets_["Chart1"] = grafica;
+        capa->addWidget(grafica, 1);
+    } else if (nombre == "TabSheet5") {
+        auto* franja = new QHBoxLayout;
+        franja->addStretch(1);
+        auto* imprimir = new QPushButton(contenido);
+        TBoton& b = form_->Boton("Button8");
+        const std::string n = b.Nombre();
+        connect(imprimir, &QPushButton::clicked, this,
+                [this, n] { Gesto([this, n] { form_->PulsarBoton(n); }); });
+        Vincular(n, imprimir, [imprimir, &b] { imprimir->setText(Texto(b.Caption())); });
+        franja->addWidget(imprimir);
+        capa->addLayout(franja);
+        if (auto* vista = dynamic_cast<QWidget*>(&form_->Reporte))
+            capa->addWidget(vista, 1);
+        else
+            capa->addStretch(1);
+    } else {
+        capa->addStretch(1);
+    }
+    area->setWidget(contenido);
+    return area;
+}
+
+void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, Columna& columna) {
+    auto* caja = new QGroupBox(QString::fromUtf8(grupo.caption));
+    auto* lineas = new QVBoxLayout(caja);
+    lineas->setContentsMargins(4, 4, 4, 4);
+    lineas->setSpacing(2);
+    capa->addWidget(caja);
+
+    std::set<std::string, std::less<>> enElGrupo(grupo.controles.begin(), grupo.controles.end());
+    std::set<std::string, std::less<>> etiquetasDeListas;
+    for (const auto& [lista, etiqueta] : EtiquetasDeListas())
+        if (enElGrupo.count(lista))
+            etiquetasDeListas.insert(etiqueta);
+
+    Fila* filaOpciones = nullptr;
+    QHBoxLayout* graficos = nullptr;
+    auto nuevaFila = [&] {
+        auto* f = new Fila(columna, caja);
+        lineas->addWidget(f);
+        return f;
+    };
+    auto gesto = [this](std::function<void()> f) {
+        if (!refrescando_)
+            Gesto(f);
+    };
+
+    for (const char* c : grupo.controles) {
+        const std::string nombre = c;
+        const Clase clase = ClaseDe(*form_, nombre);
+        if (clase != Clase::Opcion)
+            filaOpciones = nullptr;
+        switch (clase) {
+        case Clase::Cantidad: {
+            TUnidades& modelo = form_->Cantidad(nombre);
+            Fila* fila = nuevaFila();
+            auto* campo = new CampoUnidades(modelo, fila);
+            fila->AgregarCampo(campo);
+            fila->VisibleSi([&modelo] { return modelo.Visible(); });
+            QPointer<Fila> f(fila);
+            observadores_.emplace_back(&modelo, modelo.Observar([f] {
+                if (f)
+                    f->Actualizar();
+            }));
+            Vincular(nombre, campo, [fila] { fila->Actualizar(); });
+            break;
+        }
+        case Clase::Casilla: {
+            TCasilla& m = form_->Casilla(nombre);
+            Fila* fila = nuevaFila();
+            auto* w = new QCheckBox;
+            fila->AgregarControl(w);
+            fila->VisibleSi([&m] { return m.Visible(); });
+            connect(w, &QCheckBox::clicked, this,
+                    [this, gesto, nombre] { gesto([this, nombre] { form_->Pulsar(nombre); }); });
+            auto refrescar = [w, fila, &m] {
+                const QSignalBlocker bloqueo(w);
+                w->setText(Texto(m.Caption()));
+                w->setChecked(m.Checked());
+                w->setVisible(m.Visible());
+                fila->Actualizar();
+            };
+            m.AlCambiar = refrescar;
+            Vincular(nombre, w, refrescar);
+            break;
+        }
+        case Clase::Opcion: {
+            TOpcion& m = form_->Opcion(nombre);
+            if (!filaOpciones)
+                filaOpciones = nuevaFila();
+            Fila* fila = filaOpciones;
+            auto* w = new QRadioButton;
+            // The form unchecks the others of the group; the buttons only show it.
+            w->setAutoExclusive(false);
+            fila->AgregarControl(w);
+            fila->VisibleSi([&m] { return m.Visible(); });
+            connect(w, &QRadioButton::clicked, this,
+                    [this, gesto, nombre] { gesto([this, nombre] { form_->Pulsar(nombre); }); });
+            auto refrescar = [w, fila, &m] {
+                const QSignalBlocker bloqueo(w);
+                w->setText(Texto(m.Caption()));
+                w->setChecked(m.Checked());
+                w->setVisible(m.Visible());
+                fila->Actualizar();
+            };
+            m.AlCambiar = refrescar;
+            Vincular(nombre, w, refrescar);
+            break;
+        }
+        case Clase::Lista: {
+            TLista& m = form_->Lista(nombre);
+            Fila* fila = nuevaFila();
+            auto it = EtiquetasDeListas().find(nombre);
+            if (it != EtiquetasDeListas().end() && enElGrupo.count(it->second)) {
+                TEtiqueta& e = form_->Etiqueta(it->second);
+                auto* l = new QLabel;
+                fila->PonerEtiqueta(l);
+                fila->VisibleSi([&e] { return e.Visible(); });
+                auto refrescarEtiqueta = [l, fila, &e] {
+                    l->setText(Texto(e.Caption()));
+                    l->setVisible(e.Visible());
+                    fila->Actualizar();
+                };
+                e.AlCambiar = refrescarEtiqueta;
+                Vincular(it->second, l, refrescarEtiqueta);
+            }
+            auto* w = new QComboBox;
+            w->setEditable(false);
+            w->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            fila->AgregarControl(w);
+            fila->VisibleSi([&m] { return m.Visible(); });
+            // Only a person's pick is a change: the program's writes raise nothing.
+            connect(w, &QComboBox::activated, this, [this, gesto, nombre](int i) {
+                gesto([this, nombre, i] { form_->ElegirItem(nombre, i); });
+            });
+            auto refrescar = [w, fila, &m] {
+                const QSignalBlocker bloqueo(w);
+                QStringList items;
+                for (const auto& s : m.Items())
+                    items << Texto(s);
+                QStringList actuales;
+                for (int i = 0; i < w->count(); ++i)
+                    actuales << w->itemText(i);
+                if (items != actuales) {
+                    w->clear();
+                    w->addItems(items);
+                }
+                w->setCurrentIndex(m.ItemIndex());
+                w->setVisible(m.Visible());
+                fila->Actualizar();
+            };
+            m.AlCambiar = refrescar;
+            Vincular(nombre, w, refrescar);
+            break;
+        }
+        case Clase::Etiqueta: {
+            if (etiquetasDeListas.count(nombre))
+                break; // on its list's line
+            TEtiqueta& m = form_->Etiqueta(nombre);
+            Fila* fila = nuevaFila();
+            auto* w = new QLabel;
+            fila->AgregarControl(w);
+            fila->VisibleSi([&m] { return m.Visible(); });
+            auto refrescar = [w, fila, &m] {
+                w->setText(Texto(m.Caption()));
+                w->setVisible(m.Visible());
+                fila->Actualizar();
+            };
+            m.AlCambiar = refrescar;
+            Vincular(nombre, w, refrescar);
+            break;
+        }
+        case Clase::Memo: {
+            TMemo& m = form_->Memo(nombre);
+            auto* w = new QPlainTextEdit(caja);
+            w->setReadOnly(true);
+            w->setFixedHeight(w->fontMetrics().lineSpacing() * 4 + 12);
+            lineas->addWidget(w);
+            auto refrescar = [w, &m] {
+                QStringList renglones;
+                for (const auto& s : m.Lines())
+                    renglones << Texto(s);
+                const QString texto = renglones.join(QLatin1Char('\n'));
+                if (w->toPlainText() != texto)
+                    w->setPlainText(texto);
+                w->setVisible(m.Visible());
+            };
+            m.AlCambiar = refrescar;
+            Vincular(nombre, w, refrescar);
+            break;
+        }
+        case Clase::ListaGrafico:
+        case Clase::Boton: {
+            if (!graficos) {
+                graficos = new QHBoxLayout;
+                lineas->addLayout(graficos);
+            }
+            if (clase == Clase::Boton) {
+                TBoton& m = form_->Boton(nombre);
+                auto* w = new QPushButton(caja);
+                graficos->addWidget(w, 0, Qt::AlignTop);
+                connect(w, &QPushButton::clicked, this, [this, gesto, nombre] {
+                    gesto([this, nombre] { form_->PulsarBoton(nombre); });
+                });
+                auto refrescar = [w, &m] {
+                    w->setText(Texto(m.Caption()));
+                    w->setVisible(m.Visible());
+                };
+                m.AlCambiar = refrescar;
+                Vincular(nombre, w, refrescar);
+                break;
+            }
+            TListaGrafico& m = form_->ListaValores(nombre);
+            auto* w = new QListWidget(caja);
+            w->setMinimumHeight(w->fontMetrics().lineSpacing() * 5);
+            graficos->insertWidget(0, w, 1);
+            // A click on an entry, or a move with the keyboard, is the list's click;
+            // pressing an entry already selected clicks it again.
+            auto cambio = std::make_shared<bool>(false);
+            connect(w, &QListWidget::currentRowChanged, this,
+                    [this, gesto, nombre, cambio](int fila) {
+                        if (refrescando_ || fila < 0)
+                            return;
+                        *cambio = true;
+                        gesto([this, nombre, fila] { form_->PulsarListaGrafico(nombre, fila); });
+                    });
+            connect(w, &QListWidget::itemClicked, this,
+                    [this, gesto, nombre, cambio, w](QListWidgetItem* item) {
+                        const bool yaPulsado = *cambio;
+                        *cambio = false;
+                        if (yaPulsado)
+                            return;
+                        const int fila = w->row(item);
+                        gesto([this, nombre, fila] { form_->PulsarListaGrafico(nombre, fila); });
+                    });
+            auto refrescar = [this, w, &m] {
+                const bool antes = refrescando_;
+                refrescando_ = true;
+                const QSignalBlocker bloqueo(w);
+                QStringList items;
+                for (const auto& e : m.Entradas())
+                    items << Texto(e.Texto);
+                QStringList actuales;
+                for (int i = 0; i < w->count(); ++i)
+                    actuales << w->item(i)->text();
+                if (items != actuales) {
+                    w->clear();
+                    w->addItems(items);
+                }
+                w->setCurrentRow(m.ItemIndex());
+                w->setVisible(m.Visible());
+                refrescando_ = antes;
+            };
+            m.AlCambiar = refrescar;
+            Vincular(nombre, w, refrescar);
+            break;
+        }
+        }
+    }
+}
+
+void VentanaPrincipal::RefrescarPestanas() {
+    const auto& ps = form_->Pestanas();
+    QTabBar* barra = pestanas_->tabBar();
+    const QColor resalte = palette().color(QPalette::Highlight);
+    for (int i = 0; i < static_cast<int>(ps.size()) && i < pestanas_->count(); ++i) {
+        pestanas_->setTabText(i, Texto(ps[i]->Caption()));
+        barra->setTabTextColor(i, ps[i]->Resaltada() ? resalte : QColor());
+    }
+    if (pestanas_->currentIndex() != form_->PestanaActiva()) {
+        const bool antes = refrescando_;
+        refrescando_ = true;
+        pestanas_->setCurrentIndex(form_->PestanaActiva());
+        refrescando_ = antes;
+    }
+}
+
+void VentanaPrincipal::RefrescarPanel() {
+    const TPanelEstado& p = form_->Panel1();
+    panel_->setText(Texto(p.Caption()));
+    QPalette paleta = QApplication::palette(panel_);
+    if (p.Rojo())
+        paleta.setColor(QPalette::Window, Qt::red);
+    panel_->setPalette(paleta);
+}
+
+void VentanaPrincipal::PestanaElegida(int indice) {
+    if (refrescando_)
+        return;
+    const auto& ps = form_->Pestanas();
+    if (indice < 0 || indice >= static_cast<int>(ps.size()))
+        return;
+    const std::string nombre = ps[indice]->Nombre();
+    Gesto([this, nombre] { form_->MostrarPestana(nombre); });
+}
+
+void VentanaPrincipal::closeEvent(QCloseEvent* evento) {
+    if (!form_->Cerrada() && !form_->PedirCierre()) {
+        evento->ignore();
+        return;
+    }
+    GuardarColocacion();
+    evento->accept();
+}
+
+void VentanaPrincipal::GuardarColocacion() {
+    QSettings ajustes(NombreSettings(), QStringLiteral("TMainForm"));
+    ajustes.setValue(QStringLiteral("Colocacion"), saveGeometry());
+}
+
+// A missing or unreadable placement leaves the window where it was designed to open.
+void VentanaPrincipal::RestaurarColocacion() {
+    QSettings ajustes(NombreSettings(), QStringLiteral("TMainForm"));
+    const QByteArray guardada = ajustes.value(QStringLiteral("Colocacion")).toByteArray();
+    if (guardada.isEmpty() || !restoreGeometry(guardada))
+        move(PosicionInicial);
+}
+
+} // namespace sokav

@@ -1,0 +1,82 @@
+#pragma once
+// The desktop main window over the headless form: the fourteen tabs with a widget for
+// every control model, the status panel, the menu, the closing question and the
+// window placement. It decides nothing: it shows the models and passes every gesture
+// to the form's user verbs.
+
+#include "app/catalogo.h"
+#include "app/main_form.h"
+#include "app/qt/persona_qt.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QLabel;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace sokav {
+
+class Columna;
+
+class VentanaPrincipal : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // persona, grafico and reporte: what the form uses to reach a person, the graph
+    // window and the report view; when not given, the window's own (message boxes and
+    // file dialogs; a graph window without a screen; the Reporte tab's view). Those
+    // given must outlive the window.
+    explicit VentanaPrincipal(Persona* persona = nullptr, VentanaGrafico* grafico = nullptr,
+                              VistaReporte* reporte = nullptr, QWidget* padre = nullptr);
+    ~VentanaPrincipal() override;
+
+    TMainForm& Formulario() { return *form_; }
+    // The form's start-up, then the stored placement.
+    void Arrancar();
+
+    // The widget of a control (a quantity field's edit), by control name; null if none.
+    QWidget* Control(std::string_view nombre) const;
+    QTabWidget* Pestanas() const { return pestanas_; }
+    QLabel* Panel() const { return panel_; }
+
+    // Runs a person's gesture through the form and shows the form's state afterwards.
+    void Gesto(const std::function<void()>& accion);
+    void RefrescarTodo();
+
+  protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    void ConstruirMenu();
+    QWidget* ConstruirPestana(const DefPestana& def);
+    void ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, Columna& columna);
+    void Vincular(const std::string& nombre, QWidget* widget, std::function<void()> refrescar);
+    void RefrescarPestanas();
+    void RefrescarPanel();
+    void PestanaElegida(int indice);
+    void GuardarColocacion();
+    void RestaurarColocacion();
+
+    std::unique_ptr<PersonaQt> personaPropia_;
+    std::unique_ptr<VentanaGrafico> graficoPropio_;
+    std::unique_ptr<VistaReporte> reportePropio_;
+    std::unique_ptr<TMainForm> form_;
+
+    QTabWidget* pestanas_ = nullptr;
+    QLabel* panel_ = nullptr;
+    std::map<std::string, QPointer<QWidget>, std::less<>> widgets_;
+    std::vector<std::function<void()>> refrescos_;
+    std::vector<std::unique_ptr<Columna>> columnas_;
+    std::vector<std::pair<TUnidades*, int>> observadores_;
+    bool refrescando_ = false;
+};
+
+} // namespace sokav
