@@ -68,7 +68,7 @@ void Motor(EscritorJson& j, const EstadoMotor& m) {
     SOKAV_ENT(CompactM), SOKAV_ENT(CompactP);
     SOKAV_NUM(Gama), SOKAV_NUM(Ce), SOKAV_NUM(Phi), SOKAV_NUM(Qd);
     SOKAV_LOG(ConContraccion);
-    SOKAV_NUM(Be), SOKAV_NUM(Bs);
+    SOKAV_NUM(Be);
     SOKAV_LOG(ConPilas);
     SOKAV_NUM(Bi);
     // Computed quantities
