@@ -62,8 +62,8 @@ const std::vector<DefCantidad>& CatalogoCantidades() {
         {"euVll", "Velocidad a cauce lleno", &U10, 3, RO, A::Nada},
         // Fluido
         {"euTa", "Temperatura ambiente", &U11, 3, 0, A::Fluido},
-        {"euRho", "Densidad", &U12, 3, RO | FA, A::Nada},
-        {"euNu", "Viscosidad cinemática", &U13, 3, RO | FA, A::Nada},
+        {"euRho", "Densidad", &U12, 3, RO | FA, A::CambiosSiEditable},
+        {"euNu", "Viscosidad cinemática", &U13, 3, RO | FA, A::CambiosSiEditable},
         // Sedimento
         {"euRhoSm", "Densidad", &U12, 3, 0, A::Sedimento},
         {"eud50m", "Diámetro medio", &U14, 6, OC | RD, A::Sedimento},

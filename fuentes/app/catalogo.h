@@ -12,6 +12,9 @@ namespace sokav {
 enum class AlCambiarCantidad {
     Nada,
     Cambios,
+    // Marks the study only while the person can type into the field: the program writes
+    // its own figures into it the rest of the time.
+    CambiosSiEditable,
     Disipacion,
     Fluido,
     Sedimento,

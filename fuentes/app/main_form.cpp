@@ -134,6 +134,12 @@ void TMainForm::ConectarEventos() {
         case AlCambiarCantidad::Cambios:
             eu.OnChange = [this, e](TESBSciFloatEdit&) { Cambios(e); };
             break;
+        case AlCambiarCantidad::CambiosSiEditable:
+            eu.OnChange = [this, e](TESBSciFloatEdit& campo) {
+                if (!campo.ReadOnly())
+                    Cambios(e);
+            };
+            break;
         case AlCambiarCantidad::Disipacion:
             eu.OnChange = [this, e](TESBSciFloatEdit&) { DisipacionShow(e); };
             break;
@@ -182,9 +188,19 @@ void TMainForm::ConectarEventos() {
     casilla("cPilas", &TMainForm::cPilasClick);
     casilla("cbAcumular", &TMainForm::ErosionShow);
 
+    // The three selections a project file keeps are changes of the study: leaving after
+    // one of them asks first. The degree of curvature and the flood-plain compaction wait
+    // for the next recalculation; the channel compaction recomputes its tab.
+    for (const char* nombre : {"cbRg", "cbCp"}) {
+        Emisor e = emisor(Emisor::Clase::Lista, nombre);
+        Lista(nombre).OnChange = [this, e] { Cambios(e); };
+    }
     {
         Emisor e = emisor(Emisor::Clase::Lista, "cbCm");
-        Lista("cbCm").OnChange = [this, e] { SedimentoShow(e); };
+        Lista("cbCm").OnChange = [this, e] {
+            Cambios(e);
+            SedimentoShow(e);
+        };
     }
     for (const char* nombre : {"cbGen", "cbLat"}) {
         Emisor e = emisor(Emisor::Clase::Lista, nombre);

@@ -93,7 +93,7 @@ TEST_F(Cascada, LasCompactacionesSeLeenSinRecalcularLaPlanicie) {
     EXPECT_EQ(f.Motor.CompactM, 0) << "cbCm recomputes the Sedimento tab";
     EXPECT_EQ(f.Motor.CompactP, 2);
     EXPECT_EQ(Lineas("MsgsS"), hallazgos);
-    EXPECT_FALSE(f.Modificado);
+    EXPECT_TRUE(f.Modificado) << "both are kept in the project file";
 }
 
 TEST_F(Cascada, ForzanteEscribeLosHallazgosEnOrden) {

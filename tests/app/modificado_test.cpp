@@ -36,9 +36,9 @@ TEST_F(Modificado, QueGestosMarcanElEstudio) {
         std::function<void(TMainForm&)> gesto;
         bool marca;
     } casos[] = {
-        {"cbRg", [](TMainForm& f) { f.ElegirItem("cbRg", 2); }, false},
-        {"cbCp", [](TMainForm& f) { f.ElegirItem("cbCp", 0); }, false},
-        {"cbCm", [](TMainForm& f) { f.ElegirItem("cbCm", 0); }, false},
+        {"cbRg", [](TMainForm& f) { f.ElegirItem("cbRg", 2); }, true},
+        {"cbCp", [](TMainForm& f) { f.ElegirItem("cbCp", 0); }, true},
+        {"cbCm", [](TMainForm& f) { f.ElegirItem("cbCm", 0); }, true},
         {"cbGen", [](TMainForm& f) { f.ElegirItem("cbGen", 0); }, false},
         {"cbLat", [](TMainForm& f) { f.ElegirItem("cbLat", 0); }, false},
         {"tabs",
@@ -71,16 +71,16 @@ TEST_F(Modificado, QueGestosMarcanElEstudio) {
     }
 }
 
-TEST_F(Modificado, DensidadYViscosidadEscritasNoMarcan) {
+TEST_F(Modificado, DensidadYViscosidadEscritasMarcanYSeLeenAlRecalcular) {
     f.Pulsar("cEditRhoNu");
     f.Modificado = false;
     f.Escribir("euRho", "1000");
     f.Escribir("euNu", "0.000001");
-    EXPECT_FALSE(f.Modificado);
+    EXPECT_TRUE(f.Modificado);
     EXPECT_EQ(f.Motor.Rho, 997.86) << "read only at the next Fluido recalculation";
     Ver("tFluido");
     EXPECT_EQ(f.Motor.Rho, 1000.0);
-    EXPECT_FALSE(f.Modificado);
+    EXPECT_TRUE(f.Modificado);
 }
 
 TEST_F(Modificado, OpcionesDeCurvaturaYConfluencia) {

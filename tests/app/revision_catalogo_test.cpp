@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -445,6 +446,82 @@ TEST(GruposRevisados, EveryControlStandsInOneBoxOfItsTab) {
     };
     for (const auto& [control, lugar] : lugares)
         EXPECT_EQ(grupoDe[control], lugar) << control;
+}
+
+// Every input that a project file keeps is a change of the study when the person
+// changes it, so leaving afterwards asks first. The accumulation selectors are not
+// kept and mark nothing; density and viscosity mark only while they can be typed in,
+// never when the Fluido tab writes its own figures into them.
+TEST(CableadoRevisado, EverySavedInputMarksTheStudy) {
+    const struct {
+        const char* que;
+        std::function<void(TMainForm&)> gesto;
+        bool marca;
+    } casos[] = {
+        {"cbRg", [](TMainForm& f) { f.ElegirItem("cbRg", 2); }, true},
+        {"cbCm", [](TMainForm& f) { f.ElegirItem("cbCm", 0); }, true},
+        {"cbCp", [](TMainForm& f) { f.ElegirItem("cbCp", 2); }, true},
+        {"euRho editable",
+         [](TMainForm& f) {
+             f.Pulsar("cEditRhoNu");
+             f.Modificado = false;
+             f.Escribir("euRho", "1000");
+         },
+         true},
+        {"euNu editable",
+         [](TMainForm& f) {
+             f.Pulsar("cEditRhoNu");
+             f.Modificado = false;
+             f.ElegirUnidad("euNu", "cm²/s");
+         },
+         true},
+        {"Fluido recomputed",
+         [](TMainForm& f) {
+             f.MostrarPestana("tFluido");
+             f.Pulsar("cEditRhoNu");
+             f.Pulsar("cEditRhoNu");
+             f.Modificado = false;
+             f.MostrarPestana("Sedimento");
+             f.MostrarPestana("tFluido");
+         },
+         false},
+        {"euRho unit while computed", [](TMainForm& f) { f.ElegirUnidad("euRho", "g/cm³"); },
+         false},
+        {"cbGen", [](TMainForm& f) { f.ElegirItem("cbGen", 0); }, false},
+        {"cbLat", [](TMainForm& f) { f.ElegirItem("cbLat", 0); }, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        PersonaGuionada persona;
+        VentanaGraficoMemoria grafico;
+        VistaReporteMemoria reporte;
+        TMainForm f{persona, grafico, reporte};
+        f.FormCreate();
+        f.MostrarPestana("Erosion"); // fills the accumulation selectors
+        f.Modificado = false;
+        c.gesto(f);
+        EXPECT_EQ(f.Modificado, c.marca);
+        EXPECT_EQ(f.PedirCierre(), !c.marca);
+        EXPECT_EQ(persona.Preguntas.size(), c.marca ? 1u : 0u);
+    }
+}
+
+TEST(CableadoRevisado, CompactionsAreReadWhenTheirTabsRecompute) {
+    PersonaGuionada persona;
+    VentanaGraficoMemoria grafico;
+    VistaReporteMemoria reporte;
+    TMainForm f{persona, grafico, reporte};
+    f.FormCreate();
+    f.ElegirItem("cbCp", 2);
+    EXPECT_EQ(f.Motor.CompactP, 1) << "nothing recomputed yet";
+    f.ElegirItem("cbCm", 0);
+    EXPECT_EQ(f.Motor.CompactM, 0) << "the Sedimento tab recomputes at once";
+    EXPECT_EQ(f.Motor.CompactP, 2);
+    f.Pulsar("rbGrado");
+    f.ElegirItem("cbRg", 2);
+    EXPECT_NE(f.Motor.GradoCurva, 2);
+    f.MostrarPestana("Disipacion");
+    EXPECT_EQ(f.Motor.GradoCurva, 2);
 }
 
 } // namespace
