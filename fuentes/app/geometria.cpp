@@ -8,28 +8,24 @@ void TMainForm::Cambios(Emisor) {
 
 // euRc and the pair lblRg/cbRg share one place in the "Curvatura" group; at most one of
 // them is shown.
-void TMainForm::rbSinClick(Emisor) {
+void TMainForm::MostrarCurvatura(bool radio, bool area, bool grado) {
     Modificado = true;
-    Cantidad("euRc").SetVisible(false);
-    Cantidad("euAd").SetVisible(false);
-    Etiqueta("lblRg").SetVisible(false);
-    Lista("cbRg").SetVisible(false);
+    Cantidad("euRc").SetVisible(radio);
+    Cantidad("euAd").SetVisible(area);
+    Etiqueta("lblRg").SetVisible(grado);
+    Lista("cbRg").SetVisible(grado);
+}
+
+void TMainForm::rbSinClick(Emisor) {
+    MostrarCurvatura(false, false, false);
 }
 
 void TMainForm::rbRadioClick(Emisor) {
-    Modificado = true;
-    Cantidad("euRc").SetVisible(true);
-    Cantidad("euAd").SetVisible(true);
-    Etiqueta("lblRg").SetVisible(false);
-    Lista("cbRg").SetVisible(false);
+    MostrarCurvatura(true, true, false);
 }
 
 void TMainForm::rbGradoClick(Emisor) {
-    Modificado = true;
-    Cantidad("euRc").SetVisible(false);
-    Cantidad("euAd").SetVisible(true);
-    Etiqueta("lblRg").SetVisible(true);
-    Lista("cbRg").SetVisible(true);
+    MostrarCurvatura(false, true, true);
 }
 
 void TMainForm::cConfluenciaClick(Emisor) {

@@ -180,6 +180,10 @@ class TMainForm : public Notificador {
     void ConectarEventos();
     template <typename F> void ComoPersona(F&& f);
     void MostrarCurvaDeDescarga();
+    // The Geometría bend fields shown for one bend option (and the study marked).
+    void MostrarCurvatura(bool radio, bool area, bool grado);
+    // The diameter or compaction fields of one bed, then the Sedimento tab again.
+    void MostrarLechoCohesivo(const std::string& lado);
 
     std::map<std::string, std::unique_ptr<TUnidades>, std::less<>> cantidades_;
     std::map<std::string, std::unique_ptr<TControl>, std::less<>> controles_;

@@ -43,22 +43,23 @@ void TMainForm::SedimentoShow(Emisor sender) {
     });
 }
 
-void TMainForm::CohesivoCauce() {
-    const bool cohesivo = Casilla("cBSm").Checked();
-    Cantidad("eud50m").SetVisible(!cohesivo);
-    Cantidad("eud90m").SetVisible(!cohesivo);
-    Lista("cbCm").SetVisible(cohesivo);
-    Etiqueta("lblCm").SetVisible(cohesivo);
+// A bed is described by its diameters or, when cohesive, by its compaction; the side is
+// the suffix of its controls' names ("m" channel, "p" flood plain).
+void TMainForm::MostrarLechoCohesivo(const std::string& lado) {
+    const bool cohesivo = Casilla("cBS" + lado).Checked();
+    Cantidad("eud50" + lado).SetVisible(!cohesivo);
+    Cantidad("eud90" + lado).SetVisible(!cohesivo);
+    Lista("cbC" + lado).SetVisible(cohesivo);
+    Etiqueta("lblC" + lado).SetVisible(cohesivo);
     SedimentoShow(Emisor::Formulario());
 }
 
+void TMainForm::CohesivoCauce() {
+    MostrarLechoCohesivo("m");
+}
+
 void TMainForm::CohesivoPlanicie() {
-    const bool cohesivo = Casilla("cBSp").Checked();
-    Cantidad("eud50p").SetVisible(!cohesivo);
-    Cantidad("eud90p").SetVisible(!cohesivo);
-    Lista("cbCp").SetVisible(cohesivo);
-    Etiqueta("lblCp").SetVisible(cohesivo);
-    SedimentoShow(Emisor::Formulario());
+    MostrarLechoCohesivo("p");
 }
 
 void TMainForm::cBSmClick(Emisor) {
