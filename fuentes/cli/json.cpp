@@ -1,5 +1,7 @@
 #include "cli/json.h"
 
+#include "units/cp1252.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -60,19 +62,9 @@ std::string TextoJson(std::string_view s) {
             continue;
         }
         // Copy a well-formed UTF-8 sequence as it is; anything else is U+FFFD.
-        int largo = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        bool valido = largo > 0 && i + largo <= n;
-        char32_t cp = largo == 2 ? (c & 0x1F) : largo == 3 ? (c & 0x0F) : (c & 0x07);
-        for (int k = 1; valido && k < largo; ++k) {
-            const auto t = static_cast<unsigned char>(s[i + k]);
-            valido = (t & 0xC0) == 0x80;
-            cp = (cp << 6) | (t & 0x3F);
-        }
-        if (valido) {
-            static constexpr char32_t kMinimo[5] = {0, 0, 0x80, 0x800, 0x10000};
-            valido = cp >= kMinimo[largo] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        }
-        if (valido) {
+        char32_t cp = 0;
+        const int largo = SecuenciaUtf8(s, i, cp);
+        if (largo > 0) {
             r.append(s.substr(i, largo));
             i += largo;
         } else {

@@ -65,33 +65,9 @@ void AgregarCp1252(std::string& salida, std::string_view texto) {
             i = fin;
             continue;
         }
-        int largo = 0;
         char32_t cp = 0;
-        if ((c & 0xE0) == 0xC0) {
-            largo = 2;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            largo = 3;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            largo = 4;
-            cp = c & 0x07;
-        }
-        bool valido = largo > 0 && i + largo <= n;
-        for (int k = 1; valido && k < largo; ++k) {
-            auto s = static_cast<unsigned char>(texto[i + k]);
-            if ((s & 0xC0) != 0x80)
-                valido = false;
-            else
-                cp = (cp << 6) | (s & 0x3F);
-        }
-        // Overlong forms and surrogates are malformed, not characters.
-        if (valido) {
-            static constexpr char32_t kMinimo[5] = {0, 0, 0x80, 0x800, 0x10000};
-            if (cp < kMinimo[largo] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-                valido = false;
-        }
-        if (!valido) {
+        const int largo = SecuenciaUtf8(texto, i, cp);
+        if (largo == 0) {
             salida += '?';
             ++i;
             // Skip the continuation bytes of the broken sequence.
@@ -103,6 +79,43 @@ void AgregarCp1252(std::string& salida, std::string_view texto) {
         salida += b < 0 ? '?' : static_cast<char>(b);
         i += largo;
     }
+}
+
+int SecuenciaUtf8(std::string_view texto, std::size_t i, char32_t& cp) {
+    const size_t n = texto.size();
+    if (i >= n)
+        return 0;
+    const auto c = static_cast<unsigned char>(texto[i]);
+    if (c < 0x80) {
+        cp = c;
+        return 1;
+    }
+    int largo = 0;
+    if ((c & 0xE0) == 0xC0) {
+        largo = 2;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        largo = 3;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        largo = 4;
+        cp = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + largo > n)
+        return 0;
+    for (int k = 1; k < largo; ++k) {
+        const auto s = static_cast<unsigned char>(texto[i + k]);
+        if ((s & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (s & 0x3F);
+    }
+    // Overlong forms and surrogates are malformed, not characters.
+    static constexpr char32_t kMinimo[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMinimo[largo] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return largo;
 }
 
 std::string Utf8ACp1252(std::string_view texto) {

@@ -1,4 +1,6 @@
+#include "cli/json.h"
 #include "ejecutar.h"
+#include "units/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,32 @@ TEST(Revision, AnErrorNamingAnArgumentWithALineBreakStaysOnOneLine) {
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
         EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
         EXPECT_EQ(r.err.rfind("sokav-calc: ", 0), 0u) << r.err;
+    }
+}
+
+// JSON output and Windows-1252 files read UTF-8 the same way: only well-formed
+// sequences are characters. JSON marks each stray byte, the code page one "?" per
+// broken sequence.
+TEST(Revision, JsonAndTheCodePageAgreeOnWhatIsAWellFormedCharacter) {
+    const std::string r = "\xEF\xBF\xBD";
+    struct Caso {
+        const char* nombre;
+        std::string texto, json, cp1252;
+    };
+    const Caso casos[] = {
+        {"two bytes", "\xC3\xB1", "\xC3\xB1", "\xF1"},
+        {"three bytes", "\xE2\x82\xAC", "\xE2\x82\xAC", "\x80"},
+        {"four bytes", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", "?"},
+        {"overlong", "\xC0\xAF", r + r, "?"},
+        {"surrogate", "\xED\xA0\x80", r + r + r, "?"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r, "?"},
+        {"cut", "\xE2\x82", r + r, "?"},
+        {"stray continuation", "\x80", r, "?"},
+        {"lead byte F8", "\xF8", r, "?"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(TextoJson(c.texto + "z"), "\"" + c.json + "z\"") << c.nombre;
+        EXPECT_EQ(Utf8ACp1252(c.texto + "z"), c.cp1252 + "z") << c.nombre;
     }
 }
 
