@@ -1,0 +1,504 @@
+#include "report/rtf_documento.h"
+
+#include "units/cp1252.h"
+
+#include <cctype>
+#include <set>
+
+namespace sokav {
+
+std::string ParrafoRtf::Texto() const {
+    std::string t;
+    for (const TramoRtf& r : Tramos)
+        t += r.Texto;
+    return t;
+}
+
+std::string CeldaRtf::Texto() const {
+    std::string t;
+    for (std::size_t i = 0; i < Parrafos.size(); ++i) {
+        if (i > 0)
+            t += '\n';
+        t += Parrafos[i].Texto();
+    }
+    return t;
+}
+
+std::string DocumentoRtf::Texto() const {
+    std::string t;
+    for (const BloqueRtf& b : Bloques) {
+        if (const auto* p = std::get_if<ParrafoRtf>(&b)) {
+            t += p->Texto() + '\n';
+            continue;
+        }
+        for (const FilaRtf& f : std::get<TablaRtf>(b).Filas) {
+            for (std::size_t i = 0; i < f.Celdas.size(); ++i) {
+                if (i > 0)
+                    t += '\t';
+                t += f.Celdas[i].Texto();
+            }
+            t += '\n';
+        }
+    }
+    return t;
+}
+
+namespace {
+
+enum class Destino { Cuerpo, Fuentes, Colores, Omitir };
+
+// What a group carries: the character and paragraph properties in force and where its
+// text goes. A closing brace brings back the state of the enclosing group.
+struct Estado {
+    TramoRtf formato;
+    ParrafoRtf parrafo; // its properties only; the text is gathered apart
+    bool enTabla = false;
+    Destino destino = Destino::Cuerpo;
+    int saltoUnicode = 1; // \uc: characters standing in for each \u
+};
+
+void AgregarUtf8(std::string& s, char32_t c) {
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool MismoFormato(const TramoRtf& a, const TramoRtf& b) {
+    return a.Negrita == b.Negrita && a.Cursiva == b.Cursiva && a.Subrayado == b.Subrayado &&
+           a.MediosPuntos == b.MediosPuntos && a.Fuente == b.Fuente && a.Color == b.Color;
+}
+
+// Groups whose text is not part of the body.
+const std::set<std::string, std::less<>>& DestinosOmitidos() {
+    static const std::set<std::string, std::less<>> s = {"stylesheet",
+                                                         "info",
+                                                         "pict",
+                                                         "object",
+                                                         "header",
+                                                         "headerl",
+                                                         "headerr",
+                                                         "headerf",
+                                                         "footer",
+                                                         "footerl",
+                                                         "footerr",
+                                                         "footerf",
+                                                         "listtable",
+                                                         "listoverridetable",
+                                                         "rsidtbl",
+                                                         "generator",
+                                                         "xmlnstbl",
+                                                         "themedata",
+                                                         "colorschememapping",
+                                                         "latentstyles",
+                                                         "datastore",
+                                                         "fldinst",
+                                                         "footnote",
+                                                         "bkmkstart",
+                                                         "bkmkend",
+                                                         "filetbl",
+                                                         "revtbl",
+                                                         "ftnsep",
+                                                         "ftnsepc",
+                                                         "aftnsep",
+                                                         "aftnsepc",
+                                                         "nonshppict",
+                                                         "shp",
+                                                         "background"};
+    return s;
+}
+
+class Lector {
+  public:
+    explicit Lector(std::string_view bytes) : b_(bytes) {}
+
+    DocumentoRtf Leer() {
+        pila_.push_back(Estado{});
+        while (i_ < b_.size()) {
+            const char c = b_[i_];
+            if (c == '{') {
+                ++i_;
+                Vaciar();
+                pila_.push_back(pila_.back());
+                if (b_.substr(i_, 2) == "\\*") {
+                    i_ += 2;
+                    pila_.back().destino = Destino::Omitir;
+                }
+            } else if (c == '}') {
+                ++i_;
+                Vaciar();
+                if (pila_.size() > 1)
+                    pila_.pop_back();
+            } else if (c == '\\') {
+                ++i_;
+                LeerControl();
+            } else {
+                ++i_;
+                if (c == '\r' || c == '\n')
+                    continue;
+                Literal(static_cast<unsigned char>(c));
+            }
+        }
+        Vaciar();
+        Terminar();
+        return std::move(doc_);
+    }
+
+  private:
+    Estado& E() { return pila_.back(); }
+
+    void Literal(unsigned char c) {
+        if (saltar_ > 0) {
+            --saltar_;
+            return;
+        }
+        switch (E().destino) {
+        case Destino::Cuerpo:
+            pendiente_ += static_cast<char>(c);
+            break;
+        case Destino::Fuentes:
+            if (c == ';') {
+                Vaciar();
+                if (fuente_ >= 0) {
+                    if (static_cast<int>(doc_.Fuentes.size()) <= fuente_)
+                        doc_.Fuentes.resize(fuente_ + 1);
+                    doc_.Fuentes[fuente_] = Recortar(Cp1252AUtf8(nombreFuente_));
+                }
+                nombreFuente_.clear();
+            } else {
+                nombreFuente_ += static_cast<char>(c);
+            }
+            break;
+        case Destino::Colores:
+            if (c == ';') {
+                doc_.Colores.push_back(color_);
+                color_ = {};
+            }
+            break;
+        case Destino::Omitir:
+            break;
+        }
+    }
+
+    static std::string Recortar(std::string s) {
+        while (!s.empty() && s.back() == ' ')
+            s.pop_back();
+        std::size_t i = 0;
+        while (i < s.size() && s[i] == ' ')
+            ++i;
+        return s.substr(i);
+    }
+
+    // Windows-1252 bytes gathered so far become text of the current run.
+    void Vaciar() {
+        if (pendiente_.empty())
+            return;
+        AgregarTexto(Cp1252AUtf8(pendiente_));
+        pendiente_.clear();
+    }
+
+    void AgregarTexto(const std::string& utf8) {
+        if (utf8.empty() || E().destino != Destino::Cuerpo)
+            return;
+        auto& tramos = parrafo_.Tramos;
+        if (tramos.empty() || !MismoFormato(tramos.back(), E().formato)) {
+            TramoRtf t = E().formato;
+            t.Texto.clear();
+            tramos.push_back(std::move(t));
+        }
+        tramos.back().Texto += utf8;
+    }
+
+    void Caracter(char32_t c) {
+        if (E().destino != Destino::Cuerpo)
+            return;
+        Vaciar();
+        std::string s;
+        AgregarUtf8(s, c);
+        AgregarTexto(s);
+    }
+
+    // The paragraph being gathered ends with the properties now in force.
+    ParrafoRtf CerrarParrafo() {
+        Vaciar();
+        ParrafoRtf p = E().parrafo;
+        p.Tramos = std::move(parrafo_.Tramos);
+        parrafo_ = {};
+        return p;
+    }
+
+    void FinParrafo() {
+        if (E().destino != Destino::Cuerpo)
+            return;
+        ParrafoRtf p = CerrarParrafo();
+        if (E().enTabla) {
+            celda_.Parrafos.push_back(std::move(p));
+            return;
+        }
+        tablaAbierta_ = false;
+        doc_.Bloques.emplace_back(std::move(p));
+    }
+
+    void FinCelda() {
+        if (E().destino != Destino::Cuerpo)
+            return;
+        celda_.Parrafos.push_back(CerrarParrafo());
+        const std::size_t n = fila_.Celdas.size();
+        if (n < definiciones_.size()) {
+            celda_.BordeDerecho = definiciones_[n].BordeDerecho;
+            celda_.Fondo = definiciones_[n].Fondo;
+        }
+        fila_.Celdas.push_back(std::move(celda_));
+        celda_ = {};
+    }
+
+    void FinFila() {
+        if (E().destino != Destino::Cuerpo)
+            return;
+        if (!parrafo_.Tramos.empty() || !pendiente_.empty() || !celda_.Parrafos.empty())
+            FinCelda();
+        if (!tablaAbierta_) {
+            doc_.Bloques.emplace_back(TablaRtf{});
+            tablaAbierta_ = true;
+        }
+        std::get<TablaRtf>(doc_.Bloques.back()).Filas.push_back(std::move(fila_));
+        fila_ = {};
+    }
+
+    // A report cut short still shows its last row and paragraph.
+    void Terminar() {
+        pila_.resize(1);
+        if (!fila_.Celdas.empty() || !celda_.Parrafos.empty()) {
+            E().enTabla = true;
+            FinFila();
+        }
+        if (!parrafo_.Tramos.empty()) {
+            E().enTabla = false;
+            FinParrafo();
+        }
+    }
+
+    void LeerControl() {
+        if (i_ >= b_.size())
+            return;
+        const char c = b_[i_];
+        if (!std::isalpha(static_cast<unsigned char>(c))) {
+            ++i_;
+            Simbolo(c);
+            return;
+        }
+        std::string palabra;
+        while (i_ < b_.size() && std::isalpha(static_cast<unsigned char>(b_[i_])))
+            palabra += b_[i_++];
+        bool conParametro = false;
+        bool negativo = false;
+        long parametro = 0;
+        if (i_ < b_.size() && b_[i_] == '-' && i_ + 1 < b_.size() &&
+            std::isdigit(static_cast<unsigned char>(b_[i_ + 1]))) {
+            negativo = true;
+            ++i_;
+        }
+        while (i_ < b_.size() && std::isdigit(static_cast<unsigned char>(b_[i_]))) {
+            conParametro = true;
+            if (parametro < 100000000)
+                parametro = parametro * 10 + (b_[i_] - '0');
+            ++i_;
+        }
+        if (i_ < b_.size() && b_[i_] == ' ')
+            ++i_;
+        Palabra(palabra, conParametro, static_cast<int>(negativo ? -parametro : parametro));
+    }
+
+    void Simbolo(char c) {
+        switch (c) {
+        case '\'': {
+            const std::string_view hex = b_.substr(i_, 2);
+            i_ += hex.size();
+            int valor = 0;
+            for (char h : hex) {
+                valor *= 16;
+                if (std::isdigit(static_cast<unsigned char>(h)))
+                    valor += h - '0';
+                else if (std::isxdigit(static_cast<unsigned char>(h)))
+                    valor += std::tolower(static_cast<unsigned char>(h)) - 'a' + 10;
+            }
+            Literal(static_cast<unsigned char>(valor));
+            break;
+        }
+        case '\\':
+        case '{':
+        case '}':
+            Literal(static_cast<unsigned char>(c));
+            break;
+        case '~':
+            Caracter(0x00A0);
+            break;
+        case '_':
+            Caracter(0x2011);
+            break;
+        case '\r':
+        case '\n':
+            FinParrafo();
+            break;
+        case '*':
+            E().destino = Destino::Omitir;
+            break;
+        default: // "\-" optional hyphen and unknown symbols show nothing
+            break;
+        }
+    }
+
+    void Palabra(const std::string& w, bool conParametro, int n) {
+        Estado& e = E();
+        const bool activar = !conParametro || n != 0;
+        if (DestinosOmitidos().count(w)) {
+            Vaciar();
+            e.destino = Destino::Omitir;
+        } else if (w == "fonttbl") {
+            Vaciar();
+            e.destino = Destino::Fuentes;
+        } else if (w == "colortbl") {
+            Vaciar();
+            e.destino = Destino::Colores;
+            color_ = {};
+        } else if (e.destino == Destino::Omitir) {
+            return;
+        } else if (e.destino == Destino::Fuentes) {
+            if (w == "f")
+                fuente_ = n;
+        } else if (e.destino == Destino::Colores) {
+            if (w == "red")
+                color_.r = n;
+            else if (w == "green")
+                color_.g = n;
+            else if (w == "blue")
+                color_.b = n;
+        } else {
+            Cuerpo(w, conParametro, n, activar);
+        }
+    }
+
+    void Cuerpo(const std::string& w, bool conParametro, int n, bool activar) {
+        Estado& e = E();
+        // Formatting applies from here on: the text before it keeps its own.
+        Vaciar();
+        if (w == "par" || w == "sect" || w == "page") {
+            FinParrafo();
+        } else if (w == "line") {
+            AgregarTexto("\n");
+        } else if (w == "tab") {
+            AgregarTexto("\t");
+        } else if (w == "emdash") {
+            Caracter(0x2014);
+        } else if (w == "endash") {
+            Caracter(0x2013);
+        } else if (w == "bullet") {
+            Caracter(0x2022);
+        } else if (w == "lquote") {
+            Caracter(0x2018);
+        } else if (w == "rquote") {
+            Caracter(0x2019);
+        } else if (w == "ldblquote") {
+            Caracter(0x201C);
+        } else if (w == "rdblquote") {
+            Caracter(0x201D);
+        } else if (w == "emspace" || w == "enspace" || w == "qmspace") {
+            Caracter(' ');
+        } else if (w == "u" && conParametro) {
+            Caracter(static_cast<char32_t>(n < 0 ? n + 65536 : n));
+            saltar_ = e.saltoUnicode;
+        } else if (w == "uc") {
+            e.saltoUnicode = n;
+        } else if (w == "plain") {
+            e.formato = TramoRtf{};
+            e.formato.Fuente = fuentePorDefecto_;
+        } else if (w == "b") {
+            e.formato.Negrita = activar;
+        } else if (w == "i") {
+            e.formato.Cursiva = activar;
+        } else if (w == "ul") {
+            e.formato.Subrayado = activar;
+        } else if (w == "ulnone") {
+            e.formato.Subrayado = false;
+        } else if (w == "fs") {
+            e.formato.MediosPuntos = conParametro && n > 0 ? n : 24;
+        } else if (w == "f") {
+            e.formato.Fuente = n;
+        } else if (w == "cf") {
+            e.formato.Color = n;
+        } else if (w == "deff") {
+            fuentePorDefecto_ = n;
+            e.formato.Fuente = n;
+        } else if (w == "pard") {
+            e.parrafo = ParrafoRtf{};
+            e.enTabla = false;
+        } else if (w == "ql") {
+            e.parrafo.Alineacion = AlineacionRtf::Izquierda;
+        } else if (w == "qc") {
+            e.parrafo.Alineacion = AlineacionRtf::Centro;
+        } else if (w == "qr") {
+            e.parrafo.Alineacion = AlineacionRtf::Derecha;
+        } else if (w == "qj") {
+            e.parrafo.Alineacion = AlineacionRtf::Justificada;
+        } else if (w == "sb") {
+            e.parrafo.EspacioAntes = n;
+        } else if (w == "sa") {
+            e.parrafo.EspacioDespues = n;
+        } else if (w == "li") {
+            e.parrafo.Sangria = n;
+        } else if (w == "intbl") {
+            e.enTabla = true;
+        } else if (w == "trowd") {
+            definiciones_.clear();
+            fondoSiguiente_ = 0;
+        } else if (w == "clcbpat") {
+            fondoSiguiente_ = n;
+        } else if (w == "cellx") {
+            CeldaRtf d;
+            d.BordeDerecho = n;
+            d.Fondo = fondoSiguiente_;
+            definiciones_.push_back(std::move(d));
+            fondoSiguiente_ = 0;
+        } else if (w == "cell") {
+            FinCelda();
+        } else if (w == "row") {
+            FinFila();
+        }
+    }
+
+    std::string_view b_;
+    std::size_t i_ = 0;
+    std::vector<Estado> pila_;
+    DocumentoRtf doc_;
+    std::string pendiente_; // Windows-1252 bytes not yet in a run
+    int saltar_ = 0;        // fallback characters of a \u still to skip
+    ParrafoRtf parrafo_;
+    CeldaRtf celda_;
+    FilaRtf fila_;
+    std::vector<CeldaRtf> definiciones_; // the cells \trowd defines, without text
+    int fondoSiguiente_ = 0;
+    bool tablaAbierta_ = false;
+    int fuentePorDefecto_ = 0;
+    int fuente_ = -1;
+    std::string nombreFuente_;
+    ColorRtf color_;
+};
+
+} // namespace
+
+DocumentoRtf LeerRtf(std::string_view bytes) {
+    return Lector(bytes).Leer();
+}
+
+} // namespace sokav

@@ -1,0 +1,234 @@
+#include "fuente_falsa.h"
+
+#include "report/llenar_reporte.h"
+#include "report/rtf_documento.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace sokav {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ModeloRep() {
+    std::ifstream f(fs::path(SOKAV_DIR_FUENTE) / "recursos" / "ModeloRep.rtf", std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::vector<const TablaRtf*> Tablas(const DocumentoRtf& d) {
+    std::vector<const TablaRtf*> t;
+    for (const BloqueRtf& b : d.Bloques)
+        if (const auto* x = std::get_if<TablaRtf>(&b))
+            t.push_back(x);
+    return t;
+}
+
+std::vector<const ParrafoRtf*> Parrafos(const DocumentoRtf& d) {
+    std::vector<const ParrafoRtf*> p;
+    for (const BloqueRtf& b : d.Bloques)
+        if (const auto* x = std::get_if<ParrafoRtf>(&b))
+            p.push_back(x);
+    return p;
+}
+
+// The cell to the right of the one whose text is `etiqueta`, anywhere in the tables.
+const CeldaRtf* ValorDe(const DocumentoRtf& d, const std::string& etiqueta) {
+    for (const TablaRtf* t : Tablas(d))
+        for (const FilaRtf& f : t->Filas)
+            for (std::size_t i = 0; i + 1 < f.Celdas.size(); ++i)
+                if (f.Celdas[i].Texto() == etiqueta)
+                    return &f.Celdas[i + 1];
+    return nullptr;
+}
+
+TEST(RtfDocumento, ModeloRepFuentesColoresYEncabezado) {
+    const std::string modelo = ModeloRep();
+    ASSERT_FALSE(modelo.empty());
+    const DocumentoRtf d = LeerRtf(modelo);
+
+    EXPECT_EQ(d.Fuentes, (std::vector<std::string>{"Times New Roman", "Arial"}));
+    ASSERT_EQ(d.Colores.size(), 4u);
+    EXPECT_EQ(d.Colores[0], (ColorRtf{0, 0, 0}));
+    EXPECT_EQ(d.Colores[2], (ColorRtf{31, 56, 100}));
+    EXPECT_EQ(d.Colores[3], (ColorRtf{221, 230, 241}));
+
+    const auto ps = Parrafos(d);
+    ASSERT_GE(ps.size(), 4u);
+    const ParrafoRtf& titulo = *ps[0];
+    EXPECT_EQ(titulo.Texto(), "SOKAV");
+    EXPECT_EQ(titulo.Alineacion, AlineacionRtf::Centro);
+    EXPECT_EQ(titulo.EspacioDespues, 60);
+    ASSERT_EQ(titulo.Tramos.size(), 1u);
+    EXPECT_TRUE(titulo.Tramos[0].Negrita);
+    EXPECT_FALSE(titulo.Tramos[0].Cursiva);
+    EXPECT_EQ(titulo.Tramos[0].MediosPuntos, 36);
+    EXPECT_EQ(titulo.Tramos[0].Fuente, 1);
+    EXPECT_EQ(titulo.Tramos[0].Color, 2);
+    EXPECT_EQ(ps[1]->Texto(), "Reporte de erosión del lecho");
+    // The control word's one delimiting blank goes with it; the second one is text.
+    EXPECT_EQ(ps[2]->Texto(), "Tramo de río y estructura de cruce — datos de entrada y resultados");
+    EXPECT_EQ(ps[3]->Texto(), "Descripción del estudio");
+    EXPECT_EQ(ps[3]->Tramos[0].Color, 0); // \plain came after the title's colour
+
+    // The document information and the tables of fonts and colours are not text.
+    const std::string texto = d.Texto();
+    EXPECT_EQ(texto.find("Estimación de erosión en un tramo"), std::string::npos);
+    EXPECT_EQ(texto.find("Times New Roman"), std::string::npos);
+    EXPECT_EQ(texto.find("Sokav;"), std::string::npos);
+
+    EXPECT_EQ(ps.back()->Texto(), "Fecha: ____________");
+    EXPECT_EQ(ps[ps.size() - 2]->Texto(),
+              "Elaboró: ______________________\tRevisó: ______________________");
+}
+
+TEST(RtfDocumento, ModeloRepTablas) {
+    const DocumentoRtf d = LeerRtf(ModeloRep());
+    const auto tablas = Tablas(d);
+    ASSERT_FALSE(tablas.empty());
+    std::size_t filas = 0;
+    for (const TablaRtf* t : tablas) {
+        filas += t->Filas.size();
+        for (const FilaRtf& f : t->Filas)
+            EXPECT_EQ(f.Celdas.size(), 2u);
+    }
+    EXPECT_EQ(filas, 93u);
+
+    const FilaRtf& cabecera = tablas[0]->Filas[0];
+    EXPECT_EQ(cabecera.Celdas[0].Texto(), "Dimensiones y forma");
+    EXPECT_EQ(cabecera.Celdas[1].Texto(), "Valor");
+    EXPECT_EQ(cabecera.Celdas[0].BordeDerecho, 6237);
+    EXPECT_EQ(cabecera.Celdas[1].BordeDerecho, 9070);
+    EXPECT_EQ(cabecera.Celdas[0].Fondo, 3);
+    EXPECT_TRUE(cabecera.Celdas[0].Parrafos[0].Tramos[0].Negrita);
+    EXPECT_EQ(cabecera.Celdas[1].Parrafos[0].Alineacion, AlineacionRtf::Derecha);
+
+    const FilaRtf& primera = tablas[0]->Filas[1];
+    EXPECT_EQ(primera.Celdas[0].Fondo, 0);
+    EXPECT_EQ(primera.Celdas[0].Parrafos[0].Alineacion, AlineacionRtf::Izquierda);
+    EXPECT_EQ(primera.Celdas[0].Parrafos[0].Tramos[0].MediosPuntos, 20);
+    EXPECT_FALSE(primera.Celdas[0].Parrafos[0].Tramos[0].Negrita);
+    const CeldaRtf* ancho = ValorDe(d, "Ancho superficial del cauce principal");
+    ASSERT_TRUE(ancho);
+    EXPECT_EQ(ancho->Texto(), "[$1]");
+
+    // A paragraph between two tables separates them.
+    EXPECT_GT(tablas.size(), 1u);
+}
+
+TEST(RtfDocumento, ReporteLlenoConValoresYHallazgos) {
+    std::string reporte;
+    LlenarReporteDesde(ModeloRep(), reporte, prueba::FuenteFalsa::Estudio());
+    const DocumentoRtf d = LeerRtf(reporte);
+    const std::string texto = d.Texto();
+    EXPECT_EQ(texto.find("[$"), std::string::npos);
+
+    const CeldaRtf* ancho = ValorDe(d, "Ancho superficial del cauce principal");
+    ASSERT_TRUE(ancho);
+    EXPECT_EQ(ancho->Texto(), "120 m");
+    // Windows-1252 bytes of the report come back as the program's characters.
+    EXPECT_NE(texto.find("2340 km²"), std::string::npos);
+    EXPECT_NE(texto.find("1287.45 m³/s"), std::string::npos);
+
+    // Findings end with a paragraph mark: each one is an indented paragraph of its own.
+    std::vector<const ParrafoRtf*> hallazgos;
+    for (const ParrafoRtf* p : Parrafos(d))
+        if (p->Texto().rfind("- ", 0) == 0)
+            hallazgos.push_back(p);
+    ASSERT_GE(hallazgos.size(), 3u);
+    for (const ParrafoRtf* p : hallazgos) {
+        EXPECT_EQ(p->Sangria, 360) << p->Texto();
+        EXPECT_EQ(p->Texto().find('\\'), std::string::npos) << p->Texto();
+    }
+}
+
+TEST(RtfDocumento, TextoDeCadaEscritura) {
+    const struct {
+        const char* rtf;
+        const char* texto;
+    } casos[] = {
+        {R"({\rtf1\ansi a\'e9\'80b})", "aé€b\n"},
+        {R"({\rtf1 \uc1\u8364?\u-3913?x})", "€\xEF\x82\xB7x\n"},
+        {R"({\rtf1 \uc0\u8364 x})", "€x\n"},
+        {R"({\rtf1 x\{y\}\\z})", "x{y}\\z\n"},
+        {R"({\rtf1 {\*\algo oculto}visto{\stylesheet{\s0 Normal;}}})", "visto\n"},
+        {R"({\rtf1 {\info{\title T}{\author A}}cuerpo})", "cuerpo\n"},
+        {"{\\rtf1 uno\\line dos\\par tres\r\ncuatro\\par}", "uno\ndos\ntrescuatro\n"},
+        {R"({\rtf1 a\tab b\~c\-d\_e})", "a\tb\xC2\xA0"
+                                        "cd\xE2\x80\x91"
+                                        "e\n"},
+        {R"({\rtf1 \lquote x\rquote  \ldblquote y\rdblquote \bullet\endash})",
+         "\xE2\x80\x98x\xE2\x80\x99 \xE2\x80\x9Cy\xE2\x80\x9D\xE2\x80\xA2\xE2\x80\x93\n"},
+        // Damaged input shows what it can.
+        {R"({\rtf1 sin cerrar)", "sin cerrar\n"},
+        {R"(}}{\rtf1 de m\'e1s}})", "de más\n"},
+        {R"({\rtf1 corte\'e)", "corte\x0E\n"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(LeerRtf(c.rtf).Texto(), c.texto) << c.rtf;
+}
+
+TEST(RtfDocumento, FormatoPorGrupos) {
+    const DocumentoRtf d = LeerRtf(R"({\rtf1\deff0{\fonttbl{\f0 A;}{\f1 B;}})"
+                                   R"(\pard\qr\sb20\sa40\li100 x{\b\i\ul\fs30\f1\cf1 y}z)"
+                                   R"(\b w\b0 v\par\pard q\par})");
+    const auto ps = Parrafos(d);
+    ASSERT_EQ(ps.size(), 2u);
+    const ParrafoRtf& p = *ps[0];
+    EXPECT_EQ(p.Alineacion, AlineacionRtf::Derecha);
+    EXPECT_EQ(p.EspacioAntes, 20);
+    EXPECT_EQ(p.EspacioDespues, 40);
+    EXPECT_EQ(p.Sangria, 100);
+    ASSERT_EQ(p.Tramos.size(), 5u);
+    EXPECT_EQ(p.Tramos[0].Texto, "x");
+    EXPECT_FALSE(p.Tramos[0].Negrita);
+    EXPECT_EQ(p.Tramos[1].Texto, "y");
+    EXPECT_TRUE(p.Tramos[1].Negrita && p.Tramos[1].Cursiva && p.Tramos[1].Subrayado);
+    EXPECT_EQ(p.Tramos[1].MediosPuntos, 30);
+    EXPECT_EQ(p.Tramos[1].Fuente, 1);
+    EXPECT_EQ(p.Tramos[1].Color, 1);
+    EXPECT_EQ(p.Tramos[2].Texto, "z"); // the group's end brings the formatting back
+    EXPECT_EQ(p.Tramos[2].MediosPuntos, 24);
+    EXPECT_EQ(p.Tramos[3].Texto, "w");
+    EXPECT_TRUE(p.Tramos[3].Negrita);
+    EXPECT_EQ(p.Tramos[4].Texto, "v");
+    EXPECT_FALSE(p.Tramos[4].Negrita);
+    // \pard resets the paragraph, not the characters.
+    EXPECT_EQ(ps[1]->Alineacion, AlineacionRtf::Izquierda);
+    EXPECT_EQ(ps[1]->Sangria, 0);
+    EXPECT_FALSE(ps[1]->Tramos[0].Negrita);
+}
+
+TEST(RtfDocumento, TablasConVariosParrafosPorCelda) {
+    const DocumentoRtf d = LeerRtf(R"({\rtf1 antes\par)"
+                                   R"(\trowd\clcbpat2\cellx1000\cellx2000)"
+                                   R"(\pard\intbl a\par b\cell\pard\intbl c\cell\row)"
+                                   R"(\trowd\cellx1500\pard\intbl d\cell\row)"
+                                   R"(\pard entre\par)"
+                                   R"(\trowd\cellx500\pard\intbl e\cell\row})");
+    ASSERT_EQ(d.Bloques.size(), 4u);
+    const auto tablas = Tablas(d);
+    ASSERT_EQ(tablas.size(), 2u);
+    const TablaRtf& t = *tablas[0];
+    ASSERT_EQ(t.Filas.size(), 2u);
+    ASSERT_EQ(t.Filas[0].Celdas.size(), 2u);
+    EXPECT_EQ(t.Filas[0].Celdas[0].Parrafos.size(), 2u);
+    EXPECT_EQ(t.Filas[0].Celdas[0].Texto(), "a\nb");
+    EXPECT_EQ(t.Filas[0].Celdas[0].Fondo, 2);
+    EXPECT_EQ(t.Filas[0].Celdas[0].BordeDerecho, 1000);
+    EXPECT_EQ(t.Filas[0].Celdas[1].Texto(), "c");
+    EXPECT_EQ(t.Filas[0].Celdas[1].Fondo, 0);
+    EXPECT_EQ(t.Filas[0].Celdas[1].BordeDerecho, 2000);
+    EXPECT_EQ(t.Filas[1].Celdas[0].BordeDerecho, 1500);
+    EXPECT_EQ(tablas[1]->Filas[0].Celdas[0].Texto(), "e");
+    EXPECT_EQ(d.Texto(), "antes\na\nb\tc\nd\nentre\ne\n");
+}
+
+} // namespace
+} // namespace sokav
