@@ -12,19 +12,6 @@ constexpr char32_t kBloque80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x20
                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AnadirUtf8(std::string& salida, char32_t cp) {
-    if (cp < 0x80) {
-        salida += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        salida += static_cast<char>(0xC0 | (cp >> 6));
-        salida += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        salida += static_cast<char>(0xE0 | (cp >> 12));
-        salida += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        salida += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 int ByteDeCodigo(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
         return static_cast<int>(cp);
@@ -36,6 +23,24 @@ int ByteDeCodigo(char32_t cp) {
 
 } // namespace
 
+void AgregarUtf8(std::string& salida, char32_t cp) {
+    if (cp < 0x80) {
+        salida += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        salida += static_cast<char>(0xC0 | (cp >> 6));
+        salida += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        salida += static_cast<char>(0xE0 | (cp >> 12));
+        salida += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        salida += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        salida += static_cast<char>(0xF0 | (cp >> 18));
+        salida += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        salida += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        salida += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
 std::string Cp1252AUtf8(std::string_view bytes) {
     std::string salida;
     salida.reserve(bytes.size() + bytes.size() / 8);
@@ -44,9 +49,9 @@ std::string Cp1252AUtf8(std::string_view bytes) {
         if (c < 0x80)
             salida += ch;
         else if (c < 0xA0)
-            AnadirUtf8(salida, kBloque80[c - 0x80]);
+            AgregarUtf8(salida, kBloque80[c - 0x80]);
         else
-            AnadirUtf8(salida, c);
+            AgregarUtf8(salida, c);
     }
     return salida;
 }

@@ -19,6 +19,9 @@ std::string Utf8ACp1252(std::string_view texto);
 // The same conversion, appended to `destino`.
 void AgregarCp1252(std::string& destino, std::string_view texto);
 
+// Appends the code point `cp` (at most U+10FFFF) to `destino` in UTF-8.
+void AgregarUtf8(std::string& destino, char32_t cp);
+
 // Length (1 to 4) of the well-formed UTF-8 sequence that starts at texto[i], its code
 // point in `cp`; 0 when the bytes there are not one: a cut, overlong or surrogate
 // sequence, or a byte that cannot start a sequence.
