@@ -89,10 +89,6 @@ std::string SinSaltos(std::string v) {
     return v;
 }
 
-bool EsDigito(char c) {
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
 
 Perfil::Perfil(std::string bytes) : bytes_(std::move(bytes)) {}
@@ -262,31 +258,7 @@ Perfil AbrirPerfil(const std::string& ruta) {
 std::optional<double> LeerRealPerfil(std::string_view t) {
     t = SinBlancos(t);
     // The grammar is checked here: the converter alone would also take "inf" and "nan".
-    size_t i = 0;
-    const size_t n = t.size();
-    if (i < n && (t[i] == '+' || t[i] == '-'))
-        ++i;
-    size_t digitos = 0;
-    while (i < n && EsDigito(t[i]))
-        ++i, ++digitos;
-    if (i < n && t[i] == '.') {
-        ++i;
-        while (i < n && EsDigito(t[i]))
-            ++i, ++digitos;
-    }
-    if (digitos == 0)
-        return std::nullopt;
-    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < n && (t[i] == '+' || t[i] == '-'))
-            ++i;
-        size_t exp = 0;
-        while (i < n && EsDigito(t[i]))
-            ++i, ++exp;
-        if (exp == 0)
-            return std::nullopt;
-    }
-    if (i != n)
+    if (!EsNumeroDecimal(t))
         return std::nullopt;
     std::string_view cuerpo = t[0] == '+' ? t.substr(1) : t;
     double v = 0;

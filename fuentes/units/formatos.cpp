@@ -94,7 +94,13 @@ bool EsDigito(char c) {
     return c >= '0' && c <= '9';
 }
 
-// sign? digits [. digits] ([eE] sign? digits)? with at least one mantissa digit.
+locale_t LocaleC() {
+    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return c;
+}
+
+} // namespace
+
 bool EsNumeroDecimal(std::string_view s) {
     std::size_t i = 0, n = s.size();
     if (i < n && (s[i] == '+' || s[i] == '-'))
@@ -121,13 +127,6 @@ bool EsNumeroDecimal(std::string_view s) {
     }
     return i == n;
 }
-
-locale_t LocaleC() {
-    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return c;
-}
-
-} // namespace
 
 std::string FormatoFijo(long double x, int decimales) {
     if (!std::isfinite(x))

@@ -41,6 +41,11 @@ std::string FormatoMiles(long double x);
 // in FormatoFijo. Infinity and NaN come back unchanged.
 long double RedondearCifras(long double x, int cifras);
 
+// Whether the whole text is a decimal number: optional sign, digits with an optional "."
+// (at least one digit), optional exponent "E"/"e" with optional sign and at least one
+// digit. No blanks.
+bool EsNumeroDecimal(std::string_view s);
+
 // Reads a whole text as a decimal number: optional blanks, optional sign, digits with an
 // optional "." (at least one digit), optional exponent "E"/"e" with optional sign and at
 // least one digit, optional blanks. Returns nothing when the text is not such a number
