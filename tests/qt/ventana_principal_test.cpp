@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +17,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextTable>
 
 using namespace sokav;
 
@@ -213,6 +219,40 @@ class PruebaVentanaPrincipal : public QObject {
         QVERIFY(v.close());
         QCOMPARE(persona.Preguntas.size(), 2u);
         QVERIFY(f.Cerrada());
+    }
+
+    void reporteEnSuPestana() {
+        VentanaPrincipal v(&persona, &grafico); // with the window's own report view
+        v.Formulario().CarpetaPrograma =
+            QFile::encodeName(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                              QStringLiteral("/../../recursos/"))
+                .toStdString();
+        v.Arrancar();
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        TMainForm& f = v.Formulario();
+
+        auto* vista = qobject_cast<QTextBrowser*>(v.Control("JvxRichEdit1"));
+        QVERIFY(vista);
+        QVERIFY(vista->toPlainText().isEmpty());
+        v.Pestanas()->setCurrentIndex(13);
+        QCOMPARE(f.PestanaActiva(), 13);
+        QVERIFY(persona.Mensajes.empty());
+        const QString texto = vista->toPlainText();
+        QVERIFY(texto.startsWith(QStringLiteral("SOKAV")));
+        QVERIFY(texto.contains(QStringLiteral("Reporte de erosión del lecho")));
+        QVERIFY(texto.contains(QString::fromStdString(TextoConUnidad(f.Cantidad("euBm")))));
+        QVERIFY(!texto.contains(QStringLiteral("[$")));
+        QVERIFY(vista->isReadOnly());
+        QVERIFY(vista->isVisible());
+
+        // The first table's heading cells keep their shading.
+        QTextTable* tabla = nullptr;
+        for (QTextBlock b = vista->document()->begin(); b.isValid() && !tabla; b = b.next())
+            tabla = QTextCursor(b).currentTable();
+        QVERIFY(tabla);
+        QCOMPARE(tabla->cellAt(0, 0).format().background().color(), QColor(221, 230, 241));
+        QCOMPARE(tabla->cellAt(1, 0).format().background().style(), Qt::NoBrush);
     }
 
     void cerrarSinCambiosNoPregunta() {

@@ -3,6 +3,7 @@
 #include "app/qt/fila.h"
 #include "app/qt/grafica_curva.h"
 #include "project/archivo_proyecto.h"
+#include "report/qt/vista_reporte_qt.h"
 #include "units/qt/campo_unidades.h"
 
 #include <QAction>
@@ -99,8 +100,8 @@ VentanaPrincipal::VentanaPrincipal(Persona* persona, VentanaGrafico* grafico, Vi
         grafico = graficoPropio_.get();
     }
     if (!reporte) {
-        reportePropio_ = std::make_unique<VistaReporteMemoria>();
-        reporte = reportePropio_.get();
+        // The Reporte tab takes it and deletes it with the other widgets.
+        reporte = new VistaReporteQt;
     }
     const std::string carpeta =
         QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
@@ -244,9 +245,10 @@ QWidget* VentanaPrincipal::ConstruirPestana(const DefPestana& def) {
         Vincular(n, imprimir, [imprimir, &b] { imprimir->setText(Texto(b.Caption())); });
         franja->addWidget(imprimir);
         capa->addLayout(franja);
-        if (auto* vista = dynamic_cast<QWidget*>(&form_->Reporte))
+        if (auto* vista = dynamic_cast<QWidget*>(&form_->Reporte)) {
             capa->addWidget(vista, 1);
-        else
+            widgets_["JvxRichEdit1"] = vista;
+        } else
             capa->addStretch(1);
     } else {
         capa->addStretch(1);

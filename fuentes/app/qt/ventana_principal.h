@@ -67,7 +67,6 @@ class VentanaPrincipal : public QMainWindow {
 
     std::unique_ptr<PersonaQt> personaPropia_;
     std::unique_ptr<VentanaGrafico> graficoPropio_;
-    std::unique_ptr<VistaReporte> reportePropio_;
     std::unique_ptr<TMainForm> form_;
 
     QTabWidget* pestanas_ = nullptr;
