@@ -1,8 +1,8 @@
 #include "report/reemplazos.h"
 
-#include "units/entero_texto.h"
 #include "report/error_reporte.h"
 #include "units/cp1252.h"
+#include "units/entero_texto.h"
 
 #include <array>
 
@@ -218,7 +218,9 @@ std::string TextoDeIdentificador(int numero, const FuenteReporte& f) {
     case 26:
         return Si(!CM, "euSedResultado2", kNoAplicaEntre);
     case 27:
-        return Si(vivoM, "euSedResultado3", kNoAplicaEntre);
+        // The full-bank transport exists only when the bed moves at full bank; the flag
+        // of a moving bed may come from the design flow.
+        return Si(vivoM && !m.AguasClarasLl, "euSedResultado3", kNoAplicaEntre);
     case 28:
         return Si(CM, "euSedResultado4", kNoAplicaEntre);
     case 29:

@@ -88,5 +88,31 @@ TEST(Revision, ElModeloDiceNAEnLasFilasDeDietzYRichardson) {
     }
 }
 
+// The full-bank transport is worked out only when the bed moves at full bank; at a
+// design flow that moves a bed still at full bank the field holds a figure of an
+// earlier study, which the report must not print.
+TEST(Revision, ElTransporteACauceLlenoSoloCuandoElLechoSeMueveACauceLleno) {
+    struct Caso {
+        bool aguasClarasLl, lechoVivoM;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {false, true, "<euSedResultado3>"},
+        {true, true, " N/A "},
+        {true, false, " N/A "},
+        {false, false, " N/A "},
+    };
+    for (const auto& c : casos) {
+        FuenteFalsa f;
+        f.NombrarFaltantes = true;
+        f.Estado.AguasClarasLl = c.aguasClarasLl;
+        f.Estado.LechoVivoM = c.lechoVivoM;
+        EXPECT_EQ(TextoDeIdentificador(27, f), c.esperado)
+            << c.aguasClarasLl << " " << c.lechoVivoM;
+        // The design-flow transport follows the design flow alone.
+        EXPECT_EQ(TextoDeIdentificador(36, f), c.lechoVivoM ? "<euForzResultado6>" : " N/A ");
+    }
+}
+
 } // namespace
 } // namespace sokav
