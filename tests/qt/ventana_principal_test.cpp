@@ -143,6 +143,33 @@ class PruebaVentanaPrincipal : public QObject {
         QVERIFY(persona.Mensajes.empty());
     }
 
+    void panelEnRojoCuandoElCalculoFalla() {
+        VentanaPrincipal v(&persona, &grafico, &reporte);
+        v.Arrancar();
+        v.show();
+        QApplication::setActiveWindow(&v);
+        QVERIFY(QTest::qWaitForWindowActive(&v));
+        TMainForm& f = v.Formulario();
+        ElegirPestana(v, "Disipacion");
+        const QColor normal = v.Panel()->palette().color(QPalette::Window);
+        QVERIFY(!f.Panel1().Rojo());
+
+        auto* nm = qobject_cast<QLineEdit*>(v.Control("eunm"));
+        nm->setFocus();
+        QTRY_VERIFY(nm->hasFocus());
+        nm->selectAll();
+        QTest::keyClicks(nm, "0");
+        QVERIFY(f.Panel1().Rojo());
+        QCOMPARE(v.Panel()->text(), Texto(f.Panel1().Caption()));
+        QVERIFY(v.Panel()->text() != QStringLiteral("OK"));
+        QCOMPARE(v.Panel()->palette().color(QPalette::Window), QColor(Qt::red));
+
+        QTest::keyClicks(nm, ".03");
+        QVERIFY(!f.Panel1().Rojo());
+        QCOMPARE(v.Panel()->text(), QStringLiteral("OK"));
+        QCOMPARE(v.Panel()->palette().color(QPalette::Window), normal);
+    }
+
     void cauceCohesivoOcultaLosDiametros() {
         VentanaPrincipal v(&persona, &grafico, &reporte);
         v.Arrancar();
@@ -253,6 +280,24 @@ class PruebaVentanaPrincipal : public QObject {
         QVERIFY(tabla);
         QCOMPARE(tabla->cellAt(0, 0).format().background().color(), QColor(221, 230, 241));
         QCOMPARE(tabla->cellAt(1, 0).format().background().style(), Qt::NoBrush);
+    }
+
+    void colocacionRecordadaAlCerrar() {
+        QPoint donde;
+        {
+            VentanaPrincipal v(&persona, &grafico, &reporte);
+            v.Arrancar();
+            v.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&v));
+            v.move(v.pos() + QPoint(37, 23));
+            donde = v.pos();
+            QVERIFY(v.close());
+        }
+        VentanaPrincipal otra(&persona, &grafico, &reporte);
+        otra.Arrancar();
+        otra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&otra));
+        QCOMPARE(otra.pos(), donde);
     }
 
     void cerrarSinCambiosNoPregunta() {

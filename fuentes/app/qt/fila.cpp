@@ -113,7 +113,7 @@ QSize Fila::sizeHint() const {
             alto = std::max(alto, c->sizeHint().height());
     if (const QLabel* l = Leyenda())
         alto = std::max(alto, l->sizeHint().height());
-    return {columna_.X() + AnchoControles() + Margen, alto + 4};
+    return {columna_.X() + AnchoControles() + Margen, alto + 2};
 }
 
 QSize Fila::minimumSizeHint() const {

@@ -220,8 +220,8 @@ QWidget* VentanaPrincipal::ConstruirPestana(const DefPestana& def) {
     area->setFrameShape(QFrame::NoFrame);
     auto* contenido = new QWidget;
     auto* capa = new QVBoxLayout(contenido);
-    capa->setContentsMargins(6, 6, 6, 6);
-    capa->setSpacing(4);
+    capa->setContentsMargins(6, 4, 6, 4);
+    capa->setSpacing(2);
 
     columnas_.push_back(std::make_unique<Columna>());
     Columna& columna = *columnas_.back();
@@ -260,8 +260,8 @@ QWidget* VentanaPrincipal::ConstruirPestana(const DefPestana& def) {
 void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, Columna& columna) {
     auto* caja = new QGroupBox(QString::fromUtf8(grupo.caption));
     auto* lineas = new QVBoxLayout(caja);
-    lineas->setContentsMargins(4, 4, 4, 4);
-    lineas->setSpacing(2);
+    lineas->setContentsMargins(4, 2, 4, 2);
+    lineas->setSpacing(1);
     capa->addWidget(caja);
 
     std::set<std::string, std::less<>> enElGrupo(grupo.controles.begin(), grupo.controles.end());
