@@ -153,6 +153,8 @@ VentanaPrincipal::~VentanaPrincipal() {
     form_->Panel1().AlCambiar = nullptr;
     for (TPestana* p : form_->Pestanas())
         p->AlCambiar = nullptr;
+    for (TControl* c : enganchados_)
+        c->AlCambiar = nullptr;
     delete takeCentralWidget();
     CampoUnidades::InstalarAvisoDeError(nullptr);
 }
@@ -177,6 +179,11 @@ void VentanaPrincipal::RefrescarTodo() {
         r();
     RefrescarPestanas();
     RefrescarPanel();
+}
+
+void VentanaPrincipal::Enganchar(TControl& modelo, std::function<void()> refrescar) {
+    modelo.AlCambiar = std::move(refrescar);
+    enganchados_.push_back(&modelo);
 }
 
 void VentanaPrincipal::Vincular(const std::string& nombre, QWidget* widget,
@@ -317,7 +324,7 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
                 w->setVisible(m.Visible());
                 fila->Actualizar();
             };
-            m.AlCambiar = refrescar;
+            Enganchar(m, refrescar);
             Vincular(nombre, w, refrescar);
             break;
         }
@@ -340,7 +347,7 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
                 w->setVisible(m.Visible());
                 fila->Actualizar();
             };
-            m.AlCambiar = refrescar;
+            Enganchar(m, refrescar);
             Vincular(nombre, w, refrescar);
             break;
         }
@@ -358,7 +365,7 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
                     l->setVisible(e.Visible());
                     fila->Actualizar();
                 };
-                e.AlCambiar = refrescarEtiqueta;
+                Enganchar(e, refrescarEtiqueta);
                 Vincular(it->second, l, refrescarEtiqueta);
             }
             auto* w = new QComboBox;
@@ -386,7 +393,7 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
                 w->setVisible(m.Visible());
                 fila->Actualizar();
             };
-            m.AlCambiar = refrescar;
+            Enganchar(m, refrescar);
             Vincular(nombre, w, refrescar);
             break;
         }
@@ -403,7 +410,7 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
                 w->setVisible(m.Visible());
                 fila->Actualizar();
             };
-            m.AlCambiar = refrescar;
+            Enganchar(m, refrescar);
             Vincular(nombre, w, refrescar);
             break;
         }
@@ -422,7 +429,7 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
                     w->setPlainText(texto);
                 w->setVisible(m.Visible());
             };
-            m.AlCambiar = refrescar;
+            Enganchar(m, refrescar);
             Vincular(nombre, w, refrescar);
             break;
         }
@@ -443,7 +450,7 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
                     w->setText(Texto(m.Caption()));
                     w->setVisible(m.Visible());
                 };
-                m.AlCambiar = refrescar;
+                Enganchar(m, refrescar);
                 Vincular(nombre, w, refrescar);
                 break;
             }
@@ -488,7 +495,7 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
                 w->setVisible(m.Visible());
                 refrescando_ = antes;
             };
-            m.AlCambiar = refrescar;
+            Enganchar(m, refrescar);
             Vincular(nombre, w, refrescar);
             break;
         }

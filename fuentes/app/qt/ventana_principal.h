@@ -58,6 +58,8 @@ class VentanaPrincipal : public QMainWindow {
     void ConstruirMenu();
     QWidget* ConstruirPestana(const DefPestana& def);
     void ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, Columna& columna);
+    // The model tells the widget when what it shows changes.
+    void Enganchar(TControl& modelo, std::function<void()> refrescar);
     void Vincular(const std::string& nombre, QWidget* widget, std::function<void()> refrescar);
     void RefrescarPestanas();
     void RefrescarPanel();
@@ -75,6 +77,7 @@ class VentanaPrincipal : public QMainWindow {
     std::vector<std::function<void()>> refrescos_;
     std::vector<std::unique_ptr<Columna>> columnas_;
     std::vector<std::pair<TUnidades*, int>> observadores_;
+    std::vector<TControl*> enganchados_;
     bool refrescando_ = false;
 };
 
