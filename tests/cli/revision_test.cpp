@@ -1,9 +1,11 @@
 #include "cli/json.h"
 #include "ejecutar.h"
+#include "lector_json.h"
 #include "units/cp1252.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,27 @@ TEST(Revision, JsonAndTheCodePageAgreeOnWhatIsAWellFormedCharacter) {
         EXPECT_EQ(TextoJson(c.texto + "z"), "\"" + c.json + "z\"") << c.nombre;
         EXPECT_EQ(Utf8ACp1252(c.texto + "z"), c.cp1252 + "z") << c.nombre;
     }
+}
+
+// A coarse bed still at full bank but moving at the design flow: the full-bank
+// transport field keeps the figure of the start-up study, and the report must not
+// show it as this study's.
+TEST(Revision, TheReportDoesNotShowAFullBankTransportLeftFromTheStartUpStudy) {
+    const std::string reporte = "/tmp/sokav_revision_" + std::to_string(::getpid()) + ".rtf";
+    const auto r = Calc({prueba::Ejemplo("inicio.skv"), "-a", "escribir=eud50m:4", "-a",
+                         "escribir=eud90m:30", "--json", "--reporte", reporte});
+    ASSERT_EQ(r.estado, 0) << r.err;
+    const auto j = prueba::LeerJson(r.out);
+    ASSERT_TRUE(j["motor"]["AguasClarasLl"].Log());
+    ASSERT_TRUE(j["motor"]["LechoVivoM"].Log());
+    ASSERT_FALSE(j["controles"]["euSedResultado3"]["visible"].Log());
+    const std::string rtf = prueba::LeerArchivo(reporte);
+    std::remove(reporte.c_str());
+    const std::string fila = "Transporte s\\'f3lido total a cauce lleno\\cell";
+    const auto p = rtf.find(fila);
+    ASSERT_NE(p, std::string::npos);
+    const auto celda = rtf.find("\\qr\\f0\\fs20 ", p) + std::string("\\qr\\f0\\fs20 ").size();
+    EXPECT_EQ(rtf.substr(celda, rtf.find("\\cell", celda) - celda), " N/A ");
 }
 
 } // namespace
