@@ -63,6 +63,7 @@ void Fila::AgregarCampo(CampoUnidades* campo) {
     campo_ = campo;
     campo->setParent(this); // its caption and selector follow it into the line
     campo->setFixedWidth(AnchoCampo);
+    campo->Etiqueta()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     controles_.append(campo);
     Vigilar(campo->Etiqueta());
 }
