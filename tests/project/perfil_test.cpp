@@ -1,5 +1,5 @@
-#include "units/cp1252.h"
 #include "project/perfil.h"
+#include "units/cp1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "fuente_falsa.h"
 
-#include "units/entero_texto.h"
 #include "report/error_reporte.h"
 #include "report/reemplazos.h"
+#include "units/entero_texto.h"
 
 #include <gtest/gtest.h>
 
