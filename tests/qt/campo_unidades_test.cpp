@@ -149,6 +149,10 @@ class PruebaCampoUnidades : public QObject {
         QCOMPARE(campo.Selector()->width(), 80);
         modelo.SetCaption("Caudal a cauce lleno");
         QCOMPARE(campo.Etiqueta()->geometry().right() + 1, 150 - 3);
+        // a method name's ampersand is shown, not taken for an accelerator key
+        modelo.SetCaption("Prof. (Lischtvan & Lebediev)");
+        QCOMPARE(campo.Etiqueta()->text(), QStringLiteral("Prof. (Lischtvan && Lebediev)"));
+        QCOMPARE(campo.Etiqueta()->geometry().right() + 1, 150 - 3);
         campo.move(200, 40);
         QCOMPARE(campo.Selector()->x(), 200 + 121 + 3);
         QCOMPARE(campo.Etiqueta()->y(), 40 + (24 - campo.Etiqueta()->height()) / 2);

@@ -31,9 +31,12 @@ Qt::Alignment Alinear(Alineacion a) {
 }
 
 // Captions are written with Windows line ends; a label needs only "\n".
+// The captions name methods such as "Lischtvan & Lebediev": an ampersand is text here,
+// not the mark of an accelerator key.
 QString Leyenda(const std::string& caption) {
     QString s = QString::fromStdString(caption);
     s.remove(QLatin1Char('\r'));
+    s.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return s;
 }
 
