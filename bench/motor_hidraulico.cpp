@@ -1,5 +1,6 @@
 // The whole hydraulic and sediment chain of one recalculation with the start-up study.
 
+#include "comun/estudio_arranque.h"
 #include "engine/motor.h"
 
 #include <benchmark/benchmark.h>
@@ -8,31 +9,11 @@ using namespace sokav;
 
 namespace {
 
-struct SinMensajes : Notificador {
-    void MostrarMensaje(const std::string&) override {}
-};
+using prueba::SinMensajes;
 
 EstadoMotor Arranque() {
-    EstadoMotor e;
-    e.Bm = 2000;
-    e.Bp = 10000;
-    e.dz0 = 10;
-    e.I0 = 0.00003;
-    e.nm = 0.025;
-    e.np = 0.06;
-    e.Ta = 20;
-    e.RhoSm = 2650;
-    e.RhoSp = 2650;
-    e.CohesivoP = true;
-    e.d50m = 0.00025;
-    e.d90m = 0.002;
-    e.d50p = 0.00025;
-    e.d90p = 0.002;
-    e.CompactM = 1;
-    e.CompactP = 1;
-    e.Qd = 55000;
+    EstadoMotor e = prueba::EntradasArranque();
     e.ConContraccion = true;
-    e.Be = 1000;
     return e;
 }
 
@@ -66,16 +47,10 @@ BENCHMARK(CadenaCompleta);
 // The same work as the tab handlers run it, through the steps the form calls.
 void PasosDeLasPestanas(benchmark::State& estado) {
     SinMensajes n;
-    VistaMotor sinVista;
     EstadoMotor e = Arranque();
     e.CohesivoP = false;
     for (auto _ : estado) {
-        IniciarRecalculo(e);
-        CurvaDeDescarga(e);
-        PropiedadesAgua(e);
-        PasosSedimento(e, n, sinVista);
-        PasosForzante(e, n, sinVista);
-        CalculosDeBaseMotor(e, n, sinVista);
+        prueba::CadenaHidraulica(e, n);
         benchmark::DoNotOptimize(e);
     }
 }

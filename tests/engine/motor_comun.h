@@ -2,6 +2,7 @@
 // Shared by the engine tests: the start-up study and recorders for what the engine
 // shows.
 
+#include "comun/estudio_arranque.h"
 #include "engine/motor.h"
 
 #include <map>
@@ -32,39 +33,6 @@ struct VistaGrabada : VistaMotor {
     }
     void AgregarHallazgo(const std::string& linea) override { hallazgos.push_back(linea); }
 };
-
-// The inputs a new study starts with.
-inline EstadoMotor EntradasArranque() {
-    EstadoMotor e;
-    e.Bm = 2000;
-    e.Bp = 10000;
-    e.dz0 = 10;
-    e.I0 = 0.00003;
-    e.Rc = 5000;
-    e.Ad = 1000000;
-    e.Thetar = 30;
-    e.Ang = 1.2217304763960306;
-    e.nm = 0.025;
-    e.np = 0.06;
-    e.Ta = 20;
-    e.RhoSm = 2650;
-    e.RhoSp = 2650;
-    e.CohesivoM = false;
-    e.CohesivoP = true;
-    e.d50m = 0.00025;
-    e.d90m = 0.002;
-    e.d50p = 0.00025;
-    e.d90p = 0.002;
-    e.CompactM = 1;
-    e.CompactP = 1;
-    e.Gama = 18;
-    e.Ce = 18;
-    e.Phi = 0.5235987755982989;
-    e.Qd = 55000;
-    e.Be = 1000;
-    e.Bi = 3;
-    return e;
-}
 
 // Water, rating curve and the Sedimento tab's engine steps, as the cascade runs them.
 inline void HastaSedimento(EstadoMotor& e, Notificador& n) {
