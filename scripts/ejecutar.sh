@@ -7,8 +7,6 @@ SOKAV_CON_OFICINA=0 bash "$raiz/scripts/dependencias.sh"
 bash "$raiz/scripts/compilar.sh"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$raiz/build/sokav"
-elif [ -x "$raiz/build/sokav-calc" ]; then
-  exec "$raiz/build/sokav-calc" "$raiz/ejemplos/inicio.skv"
 else
-  exec env QT_QPA_PLATFORM=offscreen "$raiz/build/sokav" --demo-captura
+  exec "$raiz/build/sokav-calc" "$raiz/ejemplos/inicio.skv"
 fi
