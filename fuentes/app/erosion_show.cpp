@@ -184,6 +184,8 @@ void Evaluar(TMainForm& f) {
     e.Acumular = f.Casilla("cbAcumular").Checked();
 
     ErosionGeneralizada(e);
+    // the accumulation below re-runs the design-flow armouring into AcorazaM
+    e.AcorazaGeneralizadaM = e.AcorazaM;
     Acorazamiento(f, p, e.CohesivoM, e.AcorazaM, "euPcm", e.Pcm, "Hay acorazamiento en el cauce",
                   "No hay acorazamiento en el cauce");
     CaptionsGeneralizadaYContraccion(p);

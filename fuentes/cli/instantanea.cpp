@@ -87,6 +87,14 @@ void Motor(EscritorJson& j, const EstadoMotor& m) {
     SOKAV_LOG(AguasClarasLl), SOKAV_LOG(LechoVivoM), SOKAV_LOG(AguasClarasM);
     SOKAV_LOG(LechoVivoP), SOKAV_LOG(SoloFondo), SOKAV_LOG(AcorazaM), SOKAV_LOG(AcorazaP);
     SOKAV_LOG(ErosionaM), SOKAV_LOG(ErosionaP);
+    // Findings as the tabs showed them
+    SOKAV_LOG(SoloFondoLl), SOKAV_LOG(AcorazaLl), SOKAV_LOG(ErosionaLl);
+    SOKAV_LOG(TransporteLlMostrado), SOKAV_LOG(AcorazaLlMostrado);
+    SOKAV_LOG(SoloFondoCauce), SOKAV_LOG(AcorazaCauce), SOKAV_LOG(ErosionaCauce);
+    SOKAV_LOG(TransporteCauceMostrado), SOKAV_LOG(AcorazaCauceMostrado);
+    SOKAV_LOG(SoloFondoPlanicie), SOKAV_LOG(AcorazaPlanicie);
+    SOKAV_LOG(TransportePlanicieMostrado), SOKAV_LOG(AcorazaPlanicieMostrado);
+    SOKAV_LOG(AcorazaGeneralizadaM);
     SOKAV_LOG(TempOk), SOKAV_LOG(ManningOk), SOKAV_LOG(MPMOk), SOKAV_LOG(D50mOk);
     SOKAV_LOG(D50pOk), SOKAV_LOG(ErrTirante), SOKAV_LOG(ErrAcoraza), SOKAV_LOG(ErrLateral);
     SOKAV_LOG(FalloCalculo);

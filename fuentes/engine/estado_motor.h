@@ -69,6 +69,20 @@ struct EstadoMotor {
     bool AcorazaM = false, AcorazaP = false;
     bool ErosionaM = false, ErosionaP = false;
 
+    // --- Findings as the Sedimento and Forzante tabs showed them. The flags above are
+    // rewritten by every later transport or armouring evaluation (the design flow after
+    // full bank, the flood plain after the channel, the scour driver after both), while
+    // the report must repeat what each tab said. `...Mostrado` tells whether the tab
+    // showed that line at all in its last run.
+    bool SoloFondoLl = false, AcorazaLl = false, ErosionaLl = false;
+    bool TransporteLlMostrado = false, AcorazaLlMostrado = false;
+    bool SoloFondoCauce = false, AcorazaCauce = false, ErosionaCauce = false;
+    bool TransporteCauceMostrado = false, AcorazaCauceMostrado = false;
+    bool SoloFondoPlanicie = false, AcorazaPlanicie = false;
+    bool TransportePlanicieMostrado = false, AcorazaPlanicieMostrado = false;
+    // The channel armouring of the generalized scour, as its tab showed it
+    bool AcorazaGeneralizadaM = false;
+
     // --- Validity and error flags
     bool TempOk = false;
     bool ManningOk = false;

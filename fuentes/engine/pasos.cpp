@@ -45,12 +45,22 @@ struct TextosLechoVivo {
     const char* noAcoraza;
 };
 
+// Where one flow condition keeps the findings it showed, for the report.
+struct Registro {
+    bool& transporteMostrado;
+    bool& soloFondo;
+    bool& acorazaMostrado;
+    bool& acoraza;
+
+    void Borrar() const { transporteMostrado = soloFondo = acorazaMostrado = acoraza = false; }
+};
+
 // Transport, its finding and figure, then the armouring check and its finding, for the
-// flow (k, V, h). At full bank the bed-load check is a status step of its own; at the
-// design flow the status line is touched only when it fails. True when a check stopped
-// the step.
+// flow (k, V, h), each finding kept in `r` as it is shown. At full bank the bed-load
+// check is a status step of its own; at the design flow the status line is touched only
+// when it fails. True when a check stopped the step.
 bool LechoVivoConTextos(EstadoMotor& e, Notificador& n, VistaMotor& v, double k, double V, double h,
-                        long double& Qs, bool estadoSiempre, const TextosLechoVivo& t) {
+                        long double& Qs, bool estadoSiempre, const TextosLechoVivo& t, Registro r) {
     if (estadoSiempre) {
         TransporteSolido(e, k, V, h, Qs);
         if (Detener(e, v, !e.MPMOk))
@@ -59,11 +69,15 @@ bool LechoVivoConTextos(EstadoMotor& e, Notificador& n, VistaMotor& v, double k,
         return true;
     }
     v.AgregarHallazgo(e.SoloFondo ? t.soloFondo : t.suspension);
+    r.transporteMostrado = true;
+    r.soloFondo = e.SoloFondo;
     v.MostrarResultado(t.resultado, t.titulo, Masa(Qs, e.RhoSm));
     Acorazamiento(e, n, V, k);
     if (Detener(e, v, e.ErrAcoraza))
         return true;
     v.AgregarHallazgo(e.AcorazaM ? t.acoraza : t.noAcoraza);
+    r.acorazaMostrado = true;
+    r.acoraza = e.AcorazaM;
     return false;
 }
 
@@ -109,6 +123,9 @@ const TextosLechoVivo PlanicieDiseno = {
 } // namespace
 
 void PasosSedimento(EstadoMotor& e, Notificador& n, VistaMotor& v) {
+    const Registro lleno{e.TransporteLlMostrado, e.SoloFondoLl, e.AcorazaLlMostrado, e.AcorazaLl};
+    lleno.Borrar();
+    e.ErosionaLl = false;
     v.OcultarResultados();
     if (!e.CohesivoM) {
         UmbralCauce(e, n);
@@ -121,11 +138,12 @@ void PasosSedimento(EstadoMotor& e, Notificador& n, VistaMotor& v) {
             e.UstarCm);
         v.MostrarResultado(2, "Velocidad crítica \n\rde arrastre a cauce lleno", e.Vcll);
         if (e.LechoVivoM &&
-            LechoVivoConTextos(e, n, v, e.UsUll, e.Vll, e.dz0, e.Qsll, true, CauceLleno))
+            LechoVivoConTextos(e, n, v, e.UsUll, e.Vll, e.dz0, e.Qsll, true, CauceLleno, lleno))
             return;
     } else {
         LechoCohesivo(e, v, e.CompactM, e.dz0, e.Vll, e.Vcompll, e.ErosionaM, ErosionCauce,
                       SinErosionCauce, 4, "Velocidad competente a cauce lleno");
+        e.ErosionaLl = e.ErosionaM;
     }
     if (e.FalloCalculo)
         return;
@@ -145,6 +163,13 @@ void PasosSedimento(EstadoMotor& e, Notificador& n, VistaMotor& v) {
 }
 
 void PasosForzante(EstadoMotor& e, Notificador& n, VistaMotor& v) {
+    const Registro cauce{e.TransporteCauceMostrado, e.SoloFondoCauce, e.AcorazaCauceMostrado,
+                         e.AcorazaCauce};
+    const Registro planicie{e.TransportePlanicieMostrado, e.SoloFondoPlanicie,
+                            e.AcorazaPlanicieMostrado, e.AcorazaPlanicie};
+    cauce.Borrar();
+    planicie.Borrar();
+    e.ErosionaCauce = false;
     TirantesDiseno(e);
     if (Detener(e, v, e.ErrTirante))
         return;
@@ -159,11 +184,12 @@ void PasosForzante(EstadoMotor& e, Notificador& n, VistaMotor& v) {
         v.AgregarHallazgo(e.AguasClarasM ? "- Aguas claras en cauce" : "- Lecho vivo en cauce");
         v.MostrarResultado(5, "Velocidad crítica de \n\rarastre en el cauce", e.Vcm);
         if (e.LechoVivoM &&
-            LechoVivoConTextos(e, n, v, e.UsUm, e.Vm, e.Ym, e.Qsm, false, CauceDiseno))
+            LechoVivoConTextos(e, n, v, e.UsUm, e.Vm, e.Ym, e.Qsm, false, CauceDiseno, cauce))
             return;
     } else {
         LechoCohesivo(e, v, e.CompactM, e.Ym, e.Vm, e.Vcompm, e.ErosionaM, ErosionCauce,
                       SinErosionCauce, 7, "Velocidad competente en el cauce");
+        e.ErosionaCauce = e.ErosionaM;
     }
     if (e.FalloCalculo)
         return;
@@ -174,7 +200,7 @@ void PasosForzante(EstadoMotor& e, Notificador& n, VistaMotor& v) {
         RegimenPlanicie(e);
         v.MostrarResultado(8, "Velocidad crítica de \n\rarrastre en la planicie", e.Vcp);
         if (e.LechoVivoP &&
-            LechoVivoConTextos(e, n, v, e.UsUp, e.Vp, e.Yp, e.Qsp, false, PlanicieDiseno))
+            LechoVivoConTextos(e, n, v, e.UsUp, e.Vp, e.Yp, e.Qsp, false, PlanicieDiseno, planicie))
             return;
     } else {
         LechoCohesivo(e, v, e.CompactP, e.Yp, e.Vp, e.Vcompp, e.ErosionaP,

@@ -37,12 +37,12 @@ std::string DescripcionMaterial(int parte, const FuenteReporte& f, std::string_v
                       : "Diametro 90% " + f.TextoConUnidad(d90);
 }
 
-// Findings: one paragraph each, or nothing when no case holds.
+// Findings: one paragraph each, or nothing when no case holds. The transport, armouring
+// and erosion findings of full bank and design flow repeat the lines their tabs showed,
+// kept apart because the working flags are rewritten by every later evaluation.
 std::string Hallazgo(int numero, const EstadoMotor& m) {
     const bool noCM = !m.CohesivoM;
     const bool noCP = !m.CohesivoP;
-    const bool vivoM = noCM && m.LechoVivoM;
-    const bool vivoP = noCP && m.LechoVivoP;
     const char* t = "";
     switch (numero) {
     case 100:
@@ -50,52 +50,51 @@ std::string Hallazgo(int numero, const EstadoMotor& m) {
             t = m.AguasClarasLl ? "- Aguas claras a cauce lleno\\par"
                                 : "- Lecho vivo a cauce lleno\\par";
         break;
+    // The tab shows no transport line for a bed at rest, so both rows say the same.
     case 101:
-        if (vivoM && m.SoloFondo)
-            t = "- Sólo transporte de fondo a cauce lleno\\par";
-        else if (noCM && !m.SoloFondo)
-            t = "- Hay transporte en suspensión a cauce lleno\\par";
-        break;
     case 102:
-        if (vivoM)
-            t = m.SoloFondo ? "- Sólo transporte de fondo a cauce lleno\\par"
-                            : "- Hay transporte en suspensión a cauce lleno\\par";
+        if (noCM && m.TransporteLlMostrado)
+            t = m.SoloFondoLl ? "- Sólo transporte de fondo a cauce lleno\\par"
+                              : "- Hay transporte en suspensión a cauce lleno\\par";
         break;
     case 103:
-        if (vivoM)
-            t = m.AcorazaM ? "- Hay probabilidad de acorazamiento a cauce lleno\\par"
-                           : "- No hay probabilidad de acorazamiento a cauce lleno\\par";
+        if (noCM && m.AcorazaLlMostrado)
+            t = m.AcorazaLl ? "- Hay probabilidad de acorazamiento a cauce lleno\\par"
+                            : "- No hay probabilidad de acorazamiento a cauce lleno\\par";
         break;
     case 104:
-    case 108:
         if (m.CohesivoM)
-            t = m.ErosionaM ? "- Hay erosión del cauce por acción de la corriente\\par"
-                            : "- No hay erosión del cauce por acción de la corriente\\par";
+            t = m.ErosionaLl ? "- Hay erosión del cauce por acción de la corriente\\par"
+                             : "- No hay erosión del cauce por acción de la corriente\\par";
         break;
     case 105:
         if (noCM)
             t = m.AguasClarasM ? "- Aguas claras en cauce\\par" : "- Lecho vivo en cauce\\par";
         break;
     case 106:
-        if (vivoM && m.SoloFondo)
-            t = "- Sólo transporte de fondo en el cauce\\par";
-        else if (noCM && !m.SoloFondo)
-            t = "- Hay transporte en suspensión en el cauce\\par";
+        if (noCM && m.TransporteCauceMostrado)
+            t = m.SoloFondoCauce ? "- Sólo transporte de fondo en el cauce\\par"
+                                 : "- Hay transporte en suspensión en el cauce\\par";
         break;
     case 107:
-        if (vivoM)
-            t = m.AcorazaM ? "- Hay probabilidad de acorazamiento en el cauce\\par"
-                           : "- No hay probabilidad de acorazamiento en el cauce\\par";
+        if (noCM && m.AcorazaCauceMostrado)
+            t = m.AcorazaCauce ? "- Hay probabilidad de acorazamiento en el cauce\\par"
+                               : "- No hay probabilidad de acorazamiento en el cauce\\par";
+        break;
+    case 108:
+        if (m.CohesivoM)
+            t = m.ErosionaCauce ? "- Hay erosión del cauce por acción de la corriente\\par"
+                                : "- No hay erosión del cauce por acción de la corriente\\par";
         break;
     case 109:
-        if (vivoP)
-            t = m.SoloFondo ? "- Sólo transporte de fondo en la planicie\\par"
-                            : "- Hay transporte en suspensión en la planicie\\par";
+        if (noCP && m.TransportePlanicieMostrado)
+            t = m.SoloFondoPlanicie ? "- Sólo transporte de fondo en la planicie\\par"
+                                    : "- Hay transporte en suspensión en la planicie\\par";
         break;
     case 110:
-        if (vivoP)
-            t = m.AcorazaP ? "- Hay probabilidad de acorazamiento en la planicie\\par"
-                           : "- No hay probabilidad de acorazamiento en la planicie\\par";
+        if (noCP && m.AcorazaPlanicieMostrado)
+            t = m.AcorazaPlanicie ? "- Hay probabilidad de acorazamiento en la planicie\\par"
+                                  : "- No hay probabilidad de acorazamiento en la planicie\\par";
         break;
     case 111:
         if (m.CohesivoP)
@@ -104,8 +103,8 @@ std::string Hallazgo(int numero, const EstadoMotor& m) {
         break;
     case 112:
         if (noCM)
-            t = m.AcorazaM ? "- Hay acorazamiento en el cauce\\par"
-                           : "- No hay acorazamiento en el cauce\\par";
+            t = m.AcorazaGeneralizadaM ? "- Hay acorazamiento en el cauce\\par"
+                                       : "- No hay acorazamiento en el cauce\\par";
         break;
     case 113:
         if (noCP)
@@ -218,9 +217,9 @@ std::string TextoDeIdentificador(int numero, const FuenteReporte& f) {
     case 26:
         return Si(!CM, "euSedResultado2", kNoAplicaEntre);
     case 27:
-        // The full-bank transport exists only when the bed moves at full bank; the flag
-        // of a moving bed may come from the design flow.
-        return Si(vivoM && !m.AguasClarasLl, "euSedResultado3", kNoAplicaEntre);
+        // The full-bank transport exists only when the bed moves at full bank, whatever
+        // the design flow does.
+        return Si(!CM && !m.AguasClarasLl, "euSedResultado3", kNoAplicaEntre);
     case 28:
         return Si(CM, "euSedResultado4", kNoAplicaEntre);
     case 29:

@@ -296,3 +296,112 @@ TEST(CalculosDeBaseMotor, BedLoadFormulaOutOfReachStopsWithItsMessage) {
     EXPECT_EQ(c.e.Qsm, 0.25L);
     EXPECT_EQ(c.v.estados.size(), 1u);
 }
+
+namespace {
+
+// The findings each tab showed, as kept for the report.
+struct Mostrados {
+    bool transporte, soloFondo, acorazamiento, acoraza;
+    bool operator==(const Mostrados&) const = default;
+};
+
+Mostrados Lleno(const EstadoMotor& e) {
+    return {e.TransporteLlMostrado, e.SoloFondoLl, e.AcorazaLlMostrado, e.AcorazaLl};
+}
+Mostrados Cauce(const EstadoMotor& e) {
+    return {e.TransporteCauceMostrado, e.SoloFondoCauce, e.AcorazaCauceMostrado, e.AcorazaCauce};
+}
+Mostrados Planicie(const EstadoMotor& e) {
+    return {e.TransportePlanicieMostrado, e.SoloFondoPlanicie, e.AcorazaPlanicieMostrado,
+            e.AcorazaPlanicie};
+}
+
+void MarcarTodo(EstadoMotor& e) {
+    e.TransporteLlMostrado = e.SoloFondoLl = e.AcorazaLlMostrado = e.AcorazaLl = true;
+    e.TransporteCauceMostrado = e.SoloFondoCauce = e.AcorazaCauceMostrado = e.AcorazaCauce = true;
+    e.TransportePlanicieMostrado = e.SoloFondoPlanicie = true;
+    e.AcorazaPlanicieMostrado = e.AcorazaPlanicie = true;
+    e.ErosionaLl = e.ErosionaCauce = true;
+}
+
+} // namespace
+
+// At start-up full bank only rolls the sand and the design flow suspends it: the
+// working flag ends with the design flow's answer, the kept findings keep each tab's.
+TEST(HallazgosMostrados, EachTabKeepsItsOwnFindings) {
+    Cadena c;
+    c.e.CohesivoP = false;
+    c.e.d50p = 0.00025;
+    c.e.d90p = 0.002;
+    c.Forzante();
+    ASSERT_FALSE(c.e.FalloCalculo);
+    EXPECT_EQ(Lleno(c.e), (Mostrados{true, true, true, false}));
+    EXPECT_EQ(Cauce(c.e), (Mostrados{true, false, true, false}));
+    EXPECT_EQ(Planicie(c.e), (Mostrados{true, true, true, false}));
+    EXPECT_EQ(c.v.hallazgos[3], "- Sólo transporte de fondo en la planicie");
+    EXPECT_EQ(c.v.hallazgos[4], "- No hay probabilidad de acorazamiento en la planicie");
+    // the flood plain's check came last
+    EXPECT_TRUE(c.e.SoloFondo);
+
+    // The scour driver's repetition for a deeper bed leaves them alone.
+    const EstadoMotor antes = c.e;
+    c.e.Ym += 3;
+    CalculosDeBaseMotor(c.e, c.n);
+    EXPECT_EQ(Lleno(c.e), Lleno(antes));
+    EXPECT_EQ(Cauce(c.e), Cauce(antes));
+    EXPECT_EQ(Planicie(c.e), Planicie(antes));
+}
+
+// A run that shows fewer lines, or stops before them, leaves no line of an earlier run.
+TEST(HallazgosMostrados, EachRunStartsFromNothingShown) {
+    const Mostrados nada{false, false, false, false};
+    {
+        SCOPED_TRACE("aguas claras");
+        Cadena c;
+        MarcarTodo(c.e);
+        c.e.d50m = 0.02;
+        c.e.d90m = 0.05;
+        c.Forzante();
+        ASSERT_FALSE(c.e.FalloCalculo);
+        EXPECT_EQ(Lleno(c.e), nada);
+        EXPECT_EQ(Cauce(c.e), nada);
+        EXPECT_EQ(Planicie(c.e), nada); // a cohesive flood plain
+        EXPECT_FALSE(c.e.ErosionaLl || c.e.ErosionaCauce);
+    }
+    {
+        SCOPED_TRACE("fórmula de fondo fuera de alcance a cauce lleno");
+        Cadena c;
+        MarcarTodo(c.e);
+        c.e.nm = 0.1;
+        c.Sedimento();
+        ASSERT_TRUE(c.e.FalloCalculo);
+        ASSERT_FALSE(c.e.MPMOk);
+        EXPECT_EQ(Lleno(c.e), nada);
+    }
+    {
+        SCOPED_TRACE("fórmula de fondo fuera de alcance en el cauce");
+        Cadena c;
+        FuerteRugosidad(c);
+        MarcarTodo(c.e);
+        PasosForzante(c.e, c.n, c.v);
+        ASSERT_TRUE(c.e.FalloCalculo);
+        EXPECT_EQ(Cauce(c.e), nada);
+        EXPECT_EQ(Planicie(c.e), nada);
+    }
+    {
+        SCOPED_TRACE("cauce cohesivo");
+        Cadena c;
+        c.Sedimento(); // a new study starts sandy, as at start-up
+        MarcarTodo(c.e);
+        c.e.CohesivoM = true;
+        c.e.CompactM = 0; // Blanda: eroded at full bank (0.8 m/s at 10 m)
+        c.e.Qd = 10000;   // 6.55 m at 0.76 m/s within the banks: not eroded
+        c.Forzante();
+        ASSERT_FALSE(c.e.FalloCalculo);
+        EXPECT_EQ(Lleno(c.e), nada);
+        EXPECT_EQ(Cauce(c.e), nada);
+        EXPECT_TRUE(c.e.ErosionaLl);
+        EXPECT_FALSE(c.e.ErosionaCauce);
+        EXPECT_EQ(c.v.hallazgos[0], "- No hay erosión del cauce por acción de la corriente ");
+    }
+}

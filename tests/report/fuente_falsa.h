@@ -129,6 +129,12 @@ inline FuenteFalsa FuenteFalsa::Estudio() {
     m.LechoVivoM = true;
     m.SoloFondo = true;
     m.AcorazaM = true;
+    // what the Sedimento, Forzante and scour tabs showed
+    m.TransporteLlMostrado = m.SoloFondoLl = true;
+    m.AcorazaLlMostrado = m.AcorazaLl = true;
+    m.TransporteCauceMostrado = m.SoloFondoCauce = true;
+    m.AcorazaCauceMostrado = m.AcorazaCauce = true;
+    m.AcorazaGeneralizadaM = true;
     m.ErosionaP = true;
     m.Vp = 0.62;
     m.Vcompp = 1.3;

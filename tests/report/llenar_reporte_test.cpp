@@ -98,7 +98,7 @@ TEST(LlenarReporte, ValoresYHallazgosEnWindows1252) {
     f.Textos["euDB_B"] = "3.1 m/año";
     f.Textos["euBm"] = "12.5 m";
     f.Textos["euBp"] = "€ Ω"; // a character the code page lacks becomes "?"
-    f.Estado.LechoVivoM = f.Estado.SoloFondo = true;
+    f.Estado.TransporteLlMostrado = f.Estado.SoloFondoLl = true;
     EXPECT_EQ(Llenar("[$11]|[$13]|[$65]|[$1]|[$2]", f), "1287.45 m\xB3/s|68 \xB0"
                                                         "F| N/A|12.5 m|\x80 ?");
     EXPECT_EQ(Llenar("\\pard [$101]x", f),

@@ -208,10 +208,17 @@ TEST(Reemplazos, ComparacionesEstrictasYCasillasDeLaEstructura) {
     FuenteFalsa g = GranularRecto();
     g.Estado.rm = 1;
     Comprobar(g, {{70, " N/A"}, {71, " N/A"}, {72, " N/A"}, {73, "<euDHM_c_B>"}});
-    // The live-bed rows of a granular channel follow LechoVivoM.
+    // The design-flow live-bed rows of a granular channel follow LechoVivoM; the
+    // full-bank transport follows the full-bank regime.
     g.Estado.LechoVivoM = false;
-    Comprobar(
-        g, {{27, " N/A "}, {36, " N/A "}, {49, " N/A"}, {55, " N/A"}, {25, "<euSedResultado1>"}});
+    Comprobar(g, {{27, "<euSedResultado3>"},
+                  {36, " N/A "},
+                  {49, " N/A"},
+                  {55, " N/A"},
+                  {25, "<euSedResultado1>"}});
+    g.Estado.AguasClarasLl = true;
+    Comprobar(g, {{27, " N/A "}});
+    g.Estado.AguasClarasLl = false;
     g.Estado.Curvo = true;
     Comprobar(g, {{69, " N/A"}, {65, "<euDB_B>"}});
     g.Estado.LechoVivoM = true;
@@ -268,65 +275,92 @@ TEST(Reemplazos, Hallazgos) {
         {100, [](EstadoMotor& m) { m.AguasClarasLl = true; }, "- Aguas claras a cauce lleno\\par"},
         {100, granular, "- Lecho vivo a cauce lleno\\par"},
         {100, [](EstadoMotor& m) { m.CohesivoM = true; }, ""},
-        {101, [](EstadoMotor& m) { m.LechoVivoM = m.SoloFondo = true; },
+        // The transport and armouring rows repeat what their tab showed; the working
+        // flags, rewritten by every later evaluation, do not count.
+        {101, [](EstadoMotor& m) { m.TransporteLlMostrado = m.SoloFondoLl = true; },
          "- Sólo transporte de fondo a cauce lleno\\par"},
-        // Suspension is reported even with the bed at rest ...
-        {101, granular, "- Hay transporte en suspensión a cauce lleno\\par"},
-        {101, [](EstadoMotor& m) { m.SoloFondo = true; }, ""},
-        {101, [](EstadoMotor& m) { m.CohesivoM = true; }, ""},
-        {102, [](EstadoMotor& m) { m.LechoVivoM = m.SoloFondo = true; },
-         "- Sólo transporte de fondo a cauce lleno\\par"},
-        {102, [](EstadoMotor& m) { m.LechoVivoM = true; },
+        {101, [](EstadoMotor& m) { m.TransporteLlMostrado = true; },
          "- Hay transporte en suspensión a cauce lleno\\par"},
-        // ... but not by 102.
-        {102, granular, ""},
-        {103, [](EstadoMotor& m) { m.LechoVivoM = m.AcorazaM = true; },
+        // A bed at rest at full bank has no transport line.
+        {101, granular, ""},
+        {101, [](EstadoMotor& m) { m.LechoVivoM = m.SoloFondo = true; }, ""},
+        {101, [](EstadoMotor& m) { m.CohesivoM = m.TransporteLlMostrado = true; }, ""},
+        {102, [](EstadoMotor& m) { m.TransporteLlMostrado = m.SoloFondoLl = true; },
+         "- Sólo transporte de fondo a cauce lleno\\par"},
+        {102, [](EstadoMotor& m) { m.TransporteLlMostrado = true; },
+         "- Hay transporte en suspensión a cauce lleno\\par"},
+        {102, [](EstadoMotor& m) { m.LechoVivoM = true; }, ""},
+        {103, [](EstadoMotor& m) { m.AcorazaLlMostrado = m.AcorazaLl = true; },
          "- Hay probabilidad de acorazamiento a cauce lleno\\par"},
-        {103, [](EstadoMotor& m) { m.LechoVivoM = true; },
+        {103, [](EstadoMotor& m) { m.AcorazaLlMostrado = true; },
          "- No hay probabilidad de acorazamiento a cauce lleno\\par"},
-        {103, [](EstadoMotor& m) { m.AcorazaM = true; }, ""},
-        {104, [](EstadoMotor& m) { m.CohesivoM = m.ErosionaM = true; },
+        {103, [](EstadoMotor& m) { m.LechoVivoM = m.AcorazaM = true; }, ""},
+        {103, [](EstadoMotor& m) { m.CohesivoM = m.AcorazaLlMostrado = true; }, ""},
+        {104, [](EstadoMotor& m) { m.CohesivoM = m.ErosionaLl = true; },
          "- Hay erosión del cauce por acción de la corriente\\par"},
         {104, [](EstadoMotor& m) { m.CohesivoM = true; },
          "- No hay erosión del cauce por acción de la corriente\\par"},
-        {104, [](EstadoMotor& m) { m.ErosionaM = true; }, ""},
+        // The design flow's erosion is row 108's.
+        {104, [](EstadoMotor& m) { m.CohesivoM = m.ErosionaM = m.ErosionaCauce = true; },
+         "- No hay erosión del cauce por acción de la corriente\\par"},
+        {104, [](EstadoMotor& m) { m.ErosionaLl = true; }, ""},
         {105, [](EstadoMotor& m) { m.AguasClarasM = true; }, "- Aguas claras en cauce\\par"},
         {105, granular, "- Lecho vivo en cauce\\par"},
         {105, [](EstadoMotor& m) { m.CohesivoM = true; }, ""},
-        {106, [](EstadoMotor& m) { m.LechoVivoM = m.SoloFondo = true; },
+        {106, [](EstadoMotor& m) { m.TransporteCauceMostrado = m.SoloFondoCauce = true; },
          "- Sólo transporte de fondo en el cauce\\par"},
-        {106, granular, "- Hay transporte en suspensión en el cauce\\par"},
-        {106, [](EstadoMotor& m) { m.SoloFondo = true; }, ""},
-        {107, [](EstadoMotor& m) { m.LechoVivoM = m.AcorazaM = true; },
+        {106, [](EstadoMotor& m) { m.TransporteCauceMostrado = true; },
+         "- Hay transporte en suspensión en el cauce\\par"},
+        {106, granular, ""},
+        {106, [](EstadoMotor& m) { m.LechoVivoM = m.SoloFondoLl = m.SoloFondoPlanicie = true; },
+         ""},
+        {107, [](EstadoMotor& m) { m.AcorazaCauceMostrado = m.AcorazaCauce = true; },
          "- Hay probabilidad de acorazamiento en el cauce\\par"},
-        {107, [](EstadoMotor& m) { m.LechoVivoM = true; },
+        {107, [](EstadoMotor& m) { m.AcorazaCauceMostrado = true; },
          "- No hay probabilidad de acorazamiento en el cauce\\par"},
-        {107, [](EstadoMotor& m) { m.CohesivoM = m.LechoVivoM = true; }, ""},
-        {108, [](EstadoMotor& m) { m.CohesivoM = m.ErosionaM = true; },
+        // The flood plain's check comes after the channel's and ends in AcorazaM.
+        {107,
+         [](EstadoMotor& m) {
+             m.AcorazaCauceMostrado = m.LechoVivoM = true;
+             m.AcorazaM = m.AcorazaPlanicie = true;
+         },
+         "- No hay probabilidad de acorazamiento en el cauce\\par"},
+        {107, [](EstadoMotor& m) { m.CohesivoM = m.AcorazaCauceMostrado = true; }, ""},
+        {108, [](EstadoMotor& m) { m.CohesivoM = m.ErosionaCauce = true; },
          "- Hay erosión del cauce por acción de la corriente\\par"},
         {108, [](EstadoMotor& m) { m.CohesivoM = true; },
          "- No hay erosión del cauce por acción de la corriente\\par"},
-        {108, granular, ""},
-        {109, [](EstadoMotor& m) { m.LechoVivoP = m.SoloFondo = true; },
+        // The full-bank erosion is row 104's, and a deepened bed's is not the tab's.
+        {108, [](EstadoMotor& m) { m.CohesivoM = m.ErosionaLl = m.ErosionaM = true; },
+         "- No hay erosión del cauce por acción de la corriente\\par"},
+        {108, [](EstadoMotor& m) { m.ErosionaCauce = true; }, ""},
+        {109, [](EstadoMotor& m) { m.TransportePlanicieMostrado = m.SoloFondoPlanicie = true; },
          "- Sólo transporte de fondo en la planicie\\par"},
-        {109, [](EstadoMotor& m) { m.LechoVivoP = true; },
+        {109, [](EstadoMotor& m) { m.TransportePlanicieMostrado = true; },
          "- Hay transporte en suspensión en la planicie\\par"},
         {109, granular, ""},
-        {109, [](EstadoMotor& m) { m.CohesivoP = m.LechoVivoP = true; }, ""},
-        {110, [](EstadoMotor& m) { m.LechoVivoP = m.AcorazaP = true; },
+        {109, [](EstadoMotor& m) { m.LechoVivoP = m.SoloFondo = true; }, ""},
+        {109, [](EstadoMotor& m) { m.CohesivoP = m.TransportePlanicieMostrado = true; }, ""},
+        {110, [](EstadoMotor& m) { m.AcorazaPlanicieMostrado = m.AcorazaPlanicie = true; },
          "- Hay probabilidad de acorazamiento en la planicie\\par"},
-        {110, [](EstadoMotor& m) { m.LechoVivoP = true; },
+        {110, [](EstadoMotor& m) { m.AcorazaPlanicieMostrado = true; },
          "- No hay probabilidad de acorazamiento en la planicie\\par"},
-        // The flood-plain rows look at the flood plain's own flags only.
-        {110, [](EstadoMotor& m) { m.LechoVivoM = m.AcorazaM = true; }, ""},
+        // The generalized scour's armouring of the flood plain is row 113's.
+        {110, [](EstadoMotor& m) { m.AcorazaPlanicieMostrado = m.AcorazaP = true; },
+         "- No hay probabilidad de acorazamiento en la planicie\\par"},
+        {110, [](EstadoMotor& m) { m.LechoVivoP = m.AcorazaP = true; }, ""},
+        {110, [](EstadoMotor& m) { m.CohesivoP = m.AcorazaPlanicieMostrado = true; }, ""},
         {111, [](EstadoMotor& m) { m.CohesivoP = m.ErosionaP = true; },
          "- Hay erosión de la planicie por acción de la corriente\\par"},
         {111, [](EstadoMotor& m) { m.CohesivoP = true; },
          "- No hay erosión de la planicie por acción de la corriente\\par"},
         {111, [](EstadoMotor& m) { m.ErosionaP = true; }, ""},
-        {112, [](EstadoMotor& m) { m.AcorazaM = true; }, "- Hay acorazamiento en el cauce\\par"},
+        {112, [](EstadoMotor& m) { m.AcorazaGeneralizadaM = true; },
+         "- Hay acorazamiento en el cauce\\par"},
         {112, granular, "- No hay acorazamiento en el cauce\\par"},
-        {112, [](EstadoMotor& m) { m.CohesivoM = m.AcorazaM = true; }, ""},
+        // Accumulation re-runs the design-flow armouring into AcorazaM after the tab.
+        {112, [](EstadoMotor& m) { m.AcorazaM = true; }, "- No hay acorazamiento en el cauce\\par"},
+        {112, [](EstadoMotor& m) { m.CohesivoM = m.AcorazaGeneralizadaM = true; }, ""},
         {113, [](EstadoMotor& m) { m.AcorazaP = true; }, "- Hay acorazamiento en la planicie\\par"},
         {113, granular, "- No hay acorazamiento en la planicie\\par"},
         {113, [](EstadoMotor& m) { m.CohesivoP = true; }, ""},

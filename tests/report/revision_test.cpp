@@ -90,7 +90,8 @@ TEST(Revision, ElModeloDiceNAEnLasFilasDeDietzYRichardson) {
 
 // The full-bank transport is worked out only when the bed moves at full bank; at a
 // design flow that moves a bed still at full bank the field holds a figure of an
-// earlier study, which the report must not print.
+// earlier study, which the report must not print. A design flow that leaves the bed at
+// rest does not undo the full-bank transport the Sedimento tab showed.
 TEST(Revision, ElTransporteACauceLlenoSoloCuandoElLechoSeMueveACauceLleno) {
     struct Caso {
         bool aguasClarasLl, lechoVivoM;
@@ -100,7 +101,7 @@ TEST(Revision, ElTransporteACauceLlenoSoloCuandoElLechoSeMueveACauceLleno) {
         {false, true, "<euSedResultado3>"},
         {true, true, " N/A "},
         {true, false, " N/A "},
-        {false, false, " N/A "},
+        {false, false, "<euSedResultado3>"},
     };
     for (const auto& c : casos) {
         FuenteFalsa f;
