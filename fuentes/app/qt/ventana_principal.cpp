@@ -264,6 +264,26 @@ QWidget* VentanaPrincipal::ConstruirPestana(const DefPestana& def) {
     return area;
 }
 
+// Check boxes and radio buttons show their model alike; a click is the person's gesture.
+template <typename Modelo>
+void VentanaPrincipal::VincularMarcable(const std::string& nombre, Modelo& m, QAbstractButton* w,
+                                        Fila* fila,
+                                        const std::function<void(std::function<void()>)>& gesto) {
+    fila->AgregarControl(w);
+    fila->VisibleSi([&m] { return m.Visible(); });
+    connect(w, &QAbstractButton::clicked, this,
+            [this, gesto, nombre] { gesto([this, nombre] { form_->Pulsar(nombre); }); });
+    auto refrescar = [w, fila, &m] {
+        const QSignalBlocker bloqueo(w);
+        w->setText(Texto(m.Caption()));
+        w->setChecked(m.Checked());
+        w->setVisible(m.Visible());
+        fila->Actualizar();
+    };
+    Enganchar(m, refrescar);
+    Vincular(nombre, w, refrescar);
+}
+
 void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, Columna& columna) {
     auto* caja = new QGroupBox(QString::fromUtf8(grupo.caption));
     auto* lineas = new QVBoxLayout(caja);
@@ -309,46 +329,17 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
             Vincular(nombre, campo, [fila] { fila->Actualizar(); });
             break;
         }
-        case Clase::Casilla: {
-            TCasilla& m = form_->Casilla(nombre);
-            Fila* fila = nuevaFila();
-            auto* w = new QCheckBox;
-            fila->AgregarControl(w);
-            fila->VisibleSi([&m] { return m.Visible(); });
-            connect(w, &QCheckBox::clicked, this,
-                    [this, gesto, nombre] { gesto([this, nombre] { form_->Pulsar(nombre); }); });
-            auto refrescar = [w, fila, &m] {
-                const QSignalBlocker bloqueo(w);
-                w->setText(Texto(m.Caption()));
-                w->setChecked(m.Checked());
-                w->setVisible(m.Visible());
-                fila->Actualizar();
-            };
-            Enganchar(m, refrescar);
-            Vincular(nombre, w, refrescar);
+        case Clase::Casilla:
+            VincularMarcable(nombre, form_->Casilla(nombre), new QCheckBox, nuevaFila(), gesto);
             break;
-        }
         case Clase::Opcion: {
             TOpcion& m = form_->Opcion(nombre);
             if (!filaOpciones)
                 filaOpciones = nuevaFila();
-            Fila* fila = filaOpciones;
             auto* w = new QRadioButton;
             // The form unchecks the others of the group; the buttons only show it.
             w->setAutoExclusive(false);
-            fila->AgregarControl(w);
-            fila->VisibleSi([&m] { return m.Visible(); });
-            connect(w, &QRadioButton::clicked, this,
-                    [this, gesto, nombre] { gesto([this, nombre] { form_->Pulsar(nombre); }); });
-            auto refrescar = [w, fila, &m] {
-                const QSignalBlocker bloqueo(w);
-                w->setText(Texto(m.Caption()));
-                w->setChecked(m.Checked());
-                w->setVisible(m.Visible());
-                fila->Actualizar();
-            };
-            Enganchar(m, refrescar);
-            Vincular(nombre, w, refrescar);
+            VincularMarcable(nombre, m, w, filaOpciones, gesto);
             break;
         }
         case Clase::Lista: {

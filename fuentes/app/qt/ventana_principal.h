@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+class QAbstractButton;
 class QLabel;
 class QTabWidget;
 class QVBoxLayout;
@@ -25,6 +26,7 @@ class QVBoxLayout;
 namespace sokav {
 
 class Columna;
+class Fila;
 
 class VentanaPrincipal : public QMainWindow {
     Q_OBJECT
@@ -61,6 +63,9 @@ class VentanaPrincipal : public QMainWindow {
     // The model tells the widget when what it shows changes.
     void Enganchar(TControl& modelo, std::function<void()> refrescar);
     void Vincular(const std::string& nombre, QWidget* widget, std::function<void()> refrescar);
+    template <typename Modelo>
+    void VincularMarcable(const std::string& nombre, Modelo& m, QAbstractButton* w, Fila* fila,
+                          const std::function<void(std::function<void()>)>& gesto);
     void RefrescarPestanas();
     void RefrescarPanel();
     void PestanaElegida(int indice);
