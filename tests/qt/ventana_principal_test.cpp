@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -69,7 +70,13 @@ class PruebaVentanaPrincipal : public QObject {
     }
 
   private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // Each run starts from no stored placement: the test store outlives the run.
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
+                  QStringLiteral("TMainForm"))
+            .clear();
+    }
 
     void init() {
         persona = PersonaGuionada();
@@ -289,7 +296,7 @@ class PruebaVentanaPrincipal : public QObject {
             v.Arrancar();
             v.show();
             QVERIFY(QTest::qWaitForWindowExposed(&v));
-            v.move(v.pos() + QPoint(37, 23));
+            v.move(QPoint(20, 30));
             donde = v.pos();
             QVERIFY(v.close());
         }
