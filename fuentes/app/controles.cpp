@@ -9,46 +9,34 @@ void TControl::SetVisible(bool v) {
     Avisar();
 }
 
-void TEtiqueta::SetCaption(std::string c) {
+void TConTitulo::SetCaption(std::string c) {
     caption_ = std::move(c);
     Avisar();
 }
 
+bool TMarcable::Marcar(bool c) {
+    if (c == checked_)
+        return false;
+    checked_ = c;
+    Avisar();
+    return true;
+}
+
 void TCasilla::SetChecked(bool c) {
-    if (c == checked_)
-        return;
-    checked_ = c;
-    Avisar();
-    if (OnClick)
-        OnClick();
-}
-
-void TCasilla::Pulsar() {
-    SetChecked(!checked_);
-}
-
-void TOpcion::Marcar(bool c) {
-    if (c == checked_)
-        return;
-    checked_ = c;
-    Avisar();
+    if (Marcar(c))
+        Click();
 }
 
 void TOpcion::SetChecked(bool c) {
-    if (c == checked_)
+    if (c == Checked())
         return;
     if (c)
         for (TOpcion* otra : Grupo)
             if (otra != this)
                 otra->Marcar(false);
     Marcar(c);
-    if (c && OnClick)
-        OnClick();
-}
-
-// Clicking a button that is already checked changes nothing and raises nothing.
-void TOpcion::Pulsar() {
-    SetChecked(true);
+    if (c)
+        Click();
 }
 
 void TLista::Clear() {

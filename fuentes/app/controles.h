@@ -41,7 +41,8 @@ class TControl {
     bool visible_ = true;
 };
 
-class TEtiqueta : public TControl {
+// A control with a caption of its own.
+class TConTitulo : public TControl {
   public:
     using TControl::TControl;
     const std::string& Caption() const { return caption_; }
@@ -51,44 +52,51 @@ class TEtiqueta : public TControl {
     std::string caption_;
 };
 
-class TCasilla : public TControl {
+class TEtiqueta : public TConTitulo {
   public:
-    using TControl::TControl;
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string c) { caption_ = std::move(c); }
+    using TConTitulo::TConTitulo;
+};
+
+// What check boxes and radio buttons share: a checked state and a click event.
+class TMarcable : public TConTitulo {
+  public:
+    using TConTitulo::TConTitulo;
     bool Checked() const { return checked_; }
-    // Program write: raises OnClick when the state changes.
-    void SetChecked(bool c);
-    // A person's click: toggles the box and raises OnClick.
-    void Pulsar();
 
     std::function<void()> OnClick;
 
+  protected:
+    // Sets the state and tells the view; false when it was already so.
+    bool Marcar(bool c);
+    void Click() {
+        if (OnClick)
+            OnClick();
+    }
+
   private:
-    std::string caption_;
     bool checked_ = false;
 };
 
-// Radio buttons of one group: checking one unchecks the others of the same group.
-class TOpcion : public TControl {
+class TCasilla : public TMarcable {
   public:
-    using TControl::TControl;
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string c) { caption_ = std::move(c); }
-    bool Checked() const { return checked_; }
+    using TMarcable::TMarcable;
+    // Program write: raises OnClick when the state changes.
+    void SetChecked(bool c);
+    // A person's click: toggles the box and raises OnClick.
+    void Pulsar() { SetChecked(!Checked()); }
+};
+
+// Radio buttons of one group: checking one unchecks the others of the same group.
+class TOpcion : public TMarcable {
+  public:
+    using TMarcable::TMarcable;
     // Program write: checking raises OnClick when the state changes.
     void SetChecked(bool c);
     // A person's click: checks this button, raising OnClick when it was not checked.
-    void Pulsar();
+    // Clicking a button that is already checked changes nothing and raises nothing.
+    void Pulsar() { SetChecked(true); }
     // Siblings of the same group, set by the form.
     std::vector<TOpcion*> Grupo;
-
-    std::function<void()> OnClick;
-
-  private:
-    void Marcar(bool c);
-    std::string caption_;
-    bool checked_ = false;
 };
 
 // A drop-down selection list (no free text).
@@ -127,19 +135,14 @@ class TMemo : public TControl {
     std::vector<std::string> lineas_;
 };
 
-class TBoton : public TControl {
+class TBoton : public TConTitulo {
   public:
-    using TControl::TControl;
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string c) { caption_ = std::move(c); }
+    using TConTitulo::TConTitulo;
     void Pulsar() {
         if (OnClick)
             OnClick();
     }
     std::function<void()> OnClick;
-
-  private:
-    std::string caption_;
 };
 
 // The value an entry of a graph list carries: one extended-precision number, fixed
@@ -177,18 +180,15 @@ class TListaGrafico : public TControl {
 };
 
 // One tab of pcTabs.
-class TPestana : public TControl {
+class TPestana : public TConTitulo {
   public:
-    using TControl::TControl;
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string c) { caption_ = std::move(c); }
+    using TConTitulo::TConTitulo;
     bool Resaltada() const { return resaltada_; }
     void SetResaltada(bool r);
 
     std::function<void()> OnShow;
 
   private:
-    std::string caption_;
     bool resaltada_ = false;
 };
 
