@@ -227,6 +227,13 @@ const std::vector<DefControl>& CatalogoControles() {
     return c;
 }
 
+std::optional<ClaseControl> ClaseDeControl(std::string_view nombre) {
+    for (const DefControl& d : CatalogoControles())
+        if (nombre == d.nombre)
+            return d.clase;
+    return std::nullopt;
+}
+
 const std::vector<DefPestana>& CatalogoPestanas() {
     static const std::vector<DefPestana> p = {
         {"Geometria",

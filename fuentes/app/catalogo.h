@@ -3,7 +3,9 @@
 // list, decimals and options, and the other controls with their captions and start
 // state, in window order (tab by tab).
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sokav {
@@ -56,6 +58,9 @@ struct DefControl {
 };
 
 const std::vector<DefControl>& CatalogoControles();
+
+// The kind of a control of the catalogue; none for a quantity edit or an unknown name.
+std::optional<ClaseControl> ClaseDeControl(std::string_view nombre);
 
 // A box of a tab: its caption as the window shows it (some end with a blank) and the
 // names of the controls it holds, top to bottom.

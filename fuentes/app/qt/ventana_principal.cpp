@@ -55,32 +55,6 @@ QString Texto(const std::string& s) {
 }
 
 // Which kind of model a control name stands for in the form.
-enum class Clase { Cantidad, Casilla, Opcion, Lista, Etiqueta, Memo, ListaGrafico, Boton };
-
-Clase ClaseDe(TMainForm& form, std::string_view nombre) {
-    if (form.EsCantidad(nombre))
-        return Clase::Cantidad;
-    for (const DefControl& d : CatalogoControles())
-        if (nombre == d.nombre)
-            switch (d.clase) {
-            case ClaseControl::Casilla:
-                return Clase::Casilla;
-            case ClaseControl::Opcion:
-                return Clase::Opcion;
-            case ClaseControl::Lista:
-                return Clase::Lista;
-            case ClaseControl::Etiqueta:
-                return Clase::Etiqueta;
-            case ClaseControl::Memo:
-                return Clase::Memo;
-            case ClaseControl::ListaGrafico:
-                return Clase::ListaGrafico;
-            case ClaseControl::Boton:
-                return Clase::Boton;
-            }
-    return Clase::Boton;
-}
-
 QString NombreSettings() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
@@ -311,11 +285,10 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
 
     for (const char* c : grupo.controles) {
         const std::string nombre = c;
-        const Clase clase = ClaseDe(*form_, nombre);
-        if (clase != Clase::Opcion)
+        const std::optional<ClaseControl> clase = ClaseDeControl(nombre);
+        if (clase != ClaseControl::Opcion)
             filaOpciones = nullptr;
-        switch (clase) {
-        case Clase::Cantidad: {
+        if (!clase) { // a quantity edit
             TUnidades& modelo = form_->Cantidad(nombre);
             Fila* fila = nuevaFila();
             auto* campo = new CampoUnidades(modelo, fila);
@@ -327,12 +300,13 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
                     f->Actualizar();
             }));
             Vincular(nombre, campo, [fila] { fila->Actualizar(); });
-            break;
+            continue;
         }
-        case Clase::Casilla:
+        switch (*clase) {
+        case ClaseControl::Casilla:
             VincularMarcable(nombre, form_->Casilla(nombre), new QCheckBox, nuevaFila(), gesto);
             break;
-        case Clase::Opcion: {
+        case ClaseControl::Opcion: {
             TOpcion& m = form_->Opcion(nombre);
             if (!filaOpciones)
                 filaOpciones = nuevaFila();
@@ -342,7 +316,7 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
             VincularMarcable(nombre, m, w, filaOpciones, gesto);
             break;
         }
-        case Clase::Lista: {
+        case ClaseControl::Lista: {
             TLista& m = form_->Lista(nombre);
             Fila* fila = nuevaFila();
             auto it = EtiquetasDeListas().find(nombre);
@@ -388,7 +362,7 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
             Vincular(nombre, w, refrescar);
             break;
         }
-        case Clase::Etiqueta: {
+        case ClaseControl::Etiqueta: {
             if (etiquetasDeListas.count(nombre))
                 break; // on its list's line
             TEtiqueta& m = form_->Etiqueta(nombre);
@@ -405,7 +379,7 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
             Vincular(nombre, w, refrescar);
             break;
         }
-        case Clase::Memo: {
+        case ClaseControl::Memo: {
             TMemo& m = form_->Memo(nombre);
             auto* w = new QPlainTextEdit(caja);
             w->setReadOnly(true);
@@ -424,13 +398,13 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
             Vincular(nombre, w, refrescar);
             break;
         }
-        case Clase::ListaGrafico:
-        case Clase::Boton: {
+        case ClaseControl::ListaGrafico:
+        case ClaseControl::Boton: {
             if (!graficos) {
                 graficos = new QHBoxLayout;
                 lineas->addLayout(graficos);
             }
-            if (clase == Clase::Boton) {
+            if (clase == ClaseControl::Boton) {
                 TBoton& m = form_->Boton(nombre);
                 auto* w = new QPushButton(caja);
                 graficos->addWidget(w, 0, Qt::AlignTop);
