@@ -257,10 +257,7 @@ class PruebaVentanaPrincipal : public QObject {
 
     void reporteEnSuPestana() {
         VentanaPrincipal v(&persona, &grafico); // with the window's own report view
-        v.Formulario().CarpetaPrograma =
-            QFile::encodeName(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                              QStringLiteral("/../../recursos/"))
-                .toStdString();
+        v.Formulario().CarpetaPrograma = SOKAV_DIR_FUENTE "/recursos/";
         v.Arrancar();
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));
