@@ -1,3 +1,4 @@
+#include "app/advertencias.h"
 #include "app/main_form.h"
 #include "engine/aritmetica.h"
 #include "engine/erosion.h"
@@ -193,16 +194,21 @@ void Evaluar(TMainForm& f) {
                   "No hay acorazamiento en la planicie");
     if (e.AcorazaM || e.AcorazaP)
         ErosionAcorazada(e);
+    AnotarValidez(f, FamiliaErosion::Generalizada);
 
     if (e.Acumular) {
         const TLista& cbGen = f.Lista("cbGen");
         IncrementoGeneralizado(e, cbGen.Count(), cbGen.ItemIndex());
         Profundizar(f);
     }
-    if (e.ConContraccion)
+    if (e.ConContraccion) {
         ErosionContraccion(e);
-    if (e.ConConfluencia)
+        AnotarValidez(f, FamiliaErosion::Contraccion);
+    }
+    if (e.ConConfluencia) {
         ErosionConfluencia(e);
+        AnotarValidez(f, FamiliaErosion::Confluencia);
+    }
     if (e.Acumular) {
         IncrementoConfluencia(e);
         Profundizar(f);
@@ -213,7 +219,9 @@ void Evaluar(TMainForm& f) {
     MostrarGeneralizadaYContraccion(f, p);
 
     ErosionTalweg(e);
+    AnotarValidez(f, FamiliaErosion::Talweg);
     ErosionOndaSedimento(e);
+    AnotarValidez(f, FamiliaErosion::Onda);
     if (e.HayBarras)
         p.Hallazgo("MsgsEOS", "Hay barras en el cauce");
     if (e.HayDunas)
@@ -224,6 +232,7 @@ void Evaluar(TMainForm& f) {
     f.MostrarEstado();
     if (e.FalloCalculo)
         return;
+    AnotarValidez(f, FamiliaErosion::Lateral);
     if (e.Acumular) {
         IncrementoLateral(e);
         e.Bm = e.Bm + e.DBAcum;
@@ -244,6 +253,7 @@ void Evaluar(TMainForm& f) {
     }
 
     ErosionLocal(e);
+    AnotarValidez(f, FamiliaErosion::Local);
     MostrarLocal(f, p);
 
     f.ReconstruirListasGraficos();
@@ -261,7 +271,9 @@ void TMainForm::ErosionShow(Emisor sender) {
     Memo("MsgsEG").Clear();
     Memo("MsgsEOS").Clear();
     Memo("mSGSel").Clear();
+    Advertencias.clear();
     Protegido([&] { Evaluar(*this); });
+    DepurarAdvertencias(*this);
 }
 
 } // namespace sokav

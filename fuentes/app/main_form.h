@@ -12,6 +12,7 @@
 #include "app/interfaces.h"
 #include "engine/estado_motor.h"
 #include "engine/notificador.h"
+#include "engine/validez.h"
 #include "units/unidades.h"
 
 #include <functional>
@@ -79,6 +80,9 @@ class TMainForm : public Notificador {
 
     // ---- State owned for the whole run
     EstadoMotor Motor;
+    // Validity notes of the last scour evaluation, for the fields it left visible
+    // (advertencias.h)
+    std::vector<NotaValidez> Advertencias;
     bool Modificado = false;
     std::string CarpetaPrograma;
     std::string RutaModelo;   // folder of the executable + "ModeloRep.rtf"

@@ -17,6 +17,7 @@ class FuenteReporteFormulario : public FuenteReporte {
     bool Marcado(std::string_view control) const override;
     int Seleccionado(std::string_view control) const override;
     const EstadoMotor& Motor() const override { return f_.Motor; }
+    std::vector<NotaValidez> Advertencias() const override { return f_.Advertencias; }
 
   private:
     TMainForm& f_;

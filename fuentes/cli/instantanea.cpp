@@ -1,12 +1,15 @@
 #include "cli/instantanea.h"
 
+#include "app/advertencias.h"
 #include "app/main_form.h"
 #include "cli/catalogo_calc.h"
 #include "cli/json.h"
 
 #include <array>
 #include <exception>
+#include <ostream>
 #include <sstream>
+#include <string_view>
 
 namespace sokav {
 
@@ -203,6 +206,35 @@ void Control(EscritorJson& j, TMainForm& form, const ControlCalc& c) {
     j.CerrarObjeto();
 }
 
+// The validity notes of the last scour evaluation, one object each.
+void Advertencias(EscritorJson& j, const TMainForm& form) {
+    j.Clave("advertencias");
+    j.AbrirLista();
+    for (const NotaValidez& n : form.Advertencias) {
+        j.AbrirObjeto();
+        j.Clave("control");
+        j.Texto(n.control);
+        j.Clave("metodo");
+        j.Texto(n.metodo);
+        j.Clave("texto");
+        j.Texto(n.texto);
+        j.Clave("fuente");
+        j.Texto(n.fuente);
+        j.CerrarObjeto();
+    }
+    j.CerrarLista();
+}
+
+// The notes of one tab, after its results in the summary.
+void AdvertenciasDeResumen(std::ostream& o, const TMainForm& form, std::string_view pestana) {
+    const auto notas = AdvertenciasDePestana(form, pestana);
+    if (notas.empty())
+        return;
+    o << "  Advertencias de validez:\n";
+    for (const NotaValidez& n : notas)
+        o << "  - " << EnUnaLinea(LineaDeAdvertencia(n)) << "\n";
+}
+
 } // namespace
 
 std::string EnUnaLinea(const std::string& s) {
@@ -237,6 +269,7 @@ std::string InstantaneaJson(TMainForm& form) {
     for (const ControlCalc& c : ControlesCalc())
         Control(j, form, c);
     j.CerrarObjeto();
+    Advertencias(j, form);
     j.CerrarObjeto();
     return j.Resultado();
 }
@@ -269,6 +302,7 @@ std::string ResumenTexto(TMainForm& form) {
                     bloque << "  " << EnUnaLinea(l) << "\n";
             }
         }
+        AdvertenciasDeResumen(bloque, form, p->Nombre());
         const std::string texto = bloque.str();
         if (!texto.empty())
             o << "\n" << p->Caption() << "\n" << texto;

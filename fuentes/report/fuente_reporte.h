@@ -4,9 +4,11 @@
 // and the command-line driver may supply their own.
 
 #include "engine/estado_motor.h"
+#include "engine/validez.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sokav {
 
@@ -25,6 +27,9 @@ class FuenteReporte {
     virtual int Seleccionado(std::string_view control) const = 0;
 
     virtual const EstadoMotor& Motor() const = 0;
+
+    // Validity notes of the last scour evaluation, for the results it showed.
+    virtual std::vector<NotaValidez> Advertencias() const { return {}; }
 };
 
 } // namespace sokav

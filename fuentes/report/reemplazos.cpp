@@ -1,5 +1,6 @@
 #include "report/reemplazos.h"
 
+#include "report/advertencias_reporte.h"
 #include "report/error_reporte.h"
 #include "units/cp1252.h"
 #include "units/entero_texto.h"
@@ -325,6 +326,8 @@ std::string TextoDeIdentificador(int numero, const FuenteReporte& f) {
     }
     if (numero >= 100 && numero <= 116)
         return Hallazgo(numero, m);
+    if (numero == 118)
+        return SeccionAdvertencias(f.Advertencias());
     return " ";
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/qt/fila.h"
 #include "app/qt/grafica_curva.h"
+#include "app/qt/marcas_validez.h"
 #include "project/archivo_proyecto.h"
 #include "report/qt/vista_reporte_qt.h"
 #include "units/qt/campo_unidades.h"
@@ -115,6 +116,8 @@ VentanaPrincipal::VentanaPrincipal(Persona* persona, VentanaGrafico* grafico, Vi
     ConstruirMenu();
     connect(pestanas_, &QTabWidget::currentChanged, this, &VentanaPrincipal::PestanaElegida);
 
+    marcas_ = std::make_unique<MarcasValidez>(
+        *form_, [this](std::string_view n) { return Control(n); }, pestanas_);
     refrescando_ = false;
     move(PosicionInicial);
     RefrescarTodo();
@@ -153,6 +156,8 @@ void VentanaPrincipal::RefrescarTodo() {
         r();
     RefrescarPestanas();
     RefrescarPanel();
+    if (marcas_)
+        marcas_->Refrescar();
 }
 
 void VentanaPrincipal::Enganchar(TControl& modelo, std::function<void()> refrescar) {

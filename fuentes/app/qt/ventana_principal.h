@@ -27,6 +27,7 @@ namespace sokav {
 
 class Columna;
 class Fila;
+class MarcasValidez;
 
 class VentanaPrincipal : public QMainWindow {
     Q_OBJECT
@@ -48,6 +49,8 @@ class VentanaPrincipal : public QMainWindow {
     QWidget* Control(std::string_view nombre) const;
     QTabWidget* Pestanas() const { return pestanas_; }
     QLabel* Panel() const { return panel_; }
+    // The validity marks beside the scour results (marcas_validez.h).
+    MarcasValidez* Marcas() const { return marcas_.get(); }
 
     // Runs a person's gesture through the form and shows the form's state afterwards.
     void Gesto(const std::function<void()>& accion);
@@ -84,6 +87,7 @@ class VentanaPrincipal : public QMainWindow {
     std::vector<std::pair<TUnidades*, int>> observadores_;
     std::vector<TControl*> enganchados_;
     bool refrescando_ = false;
+    std::unique_ptr<MarcasValidez> marcas_;
 };
 
 } // namespace sokav
