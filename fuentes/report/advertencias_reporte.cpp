@@ -25,11 +25,14 @@ std::string EscaparRtf(const std::string& s) {
 
 std::string SeccionAdvertencias(const std::vector<NotaValidez>& notas) {
     if (notas.empty())
-        return std::string(kSinAdvertencias) + "\\par";
+        return kSinAdvertencias;
     std::string r;
-    for (const NotaValidez& n : notas)
+    for (const NotaValidez& n : notas) {
+        if (!r.empty())
+            r += "\\par ";
         r += "- " + EscaparRtf(n.metodo) + ": " + EscaparRtf(n.texto) +
-             " Fuente: " + EscaparRtf(n.fuente) + ".\\par";
+             " Fuente: " + EscaparRtf(n.fuente) + ".";
+    }
     return r;
 }
 

@@ -9,8 +9,8 @@
 
 namespace sokav {
 
-// RTF text (UTF-8; the filler converts it like every other replacement), each paragraph
-// ending in "\par".
+// RTF text (UTF-8; the filler converts it like every other replacement): the notes as
+// paragraphs separated by "\par"; the template closes the last one.
 std::string SeccionAdvertencias(const std::vector<NotaValidez>& notas);
 
 // The sentence of a study without notes.
