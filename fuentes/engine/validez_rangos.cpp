@@ -80,7 +80,7 @@ const std::vector<RangoAplicacion>& RangosDeAplicacion() {
          FuenteMaynord, [](const EstadoMotor& e) { return Cociente(e.Bm, e.Ym); }, CurvaPorRadio,
          false, "Con B/Y menor que 20 el programa evalúa la fórmula con 20."},
         {F::Talweg, "Maynord", "euDHM_t_M",
-         "Tirante sobre la planicie como fracción del tirante del cauce", -Sin, 20, " %", 100,
+         "Desborde (tirante sobre la planicie / tirante del cauce)", -Sin, 20, " %", 100,
          FuenteMaynord,
          [](const EstadoMotor& e) { return e.Ym > e.dz0 ? Cociente(e.Ym - e.dz0, e.Ym) : 0.0; },
          CurvaPorRadio, false, ""},

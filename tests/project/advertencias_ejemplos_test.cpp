@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"euDHM_c_C", "CSU", "da ys = 3.37 m para esta pila"}}},
                       Ejemplo{"curva_confluencia.skv",
                               {{"euDHM_f_A", "Ashmore y Parker", "d50 del estudio = 0.5 mm"},
-                               {"euDHM_t_M", "Maynord", "del cauce del estudio = 25.69 %"}}},
+                               {"euDHM_t_M", "Maynord", "tirante del cauce) del estudio = 25.69 %"}}},
                       Ejemplo{"inicio.skv", {}},
                       Ejemplo{
                           "cauce_cohesivo.skv",
