@@ -73,17 +73,17 @@ TEST_P(AdvertenciasDeEjemplos, LasQueCorresponden) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ejemplos, AdvertenciasDeEjemplos,
-    ::testing::Values(Ejemplo{"puente.skv",
-                              {{"euDB_S", "Estabilidad", "\"Hay erosión lateral en cauce recto\""},
-                               {"euDHM_c_D", "Dietz", "ys/Y del estudio = 23.039"},
-                               {"euDHM_c_C", "CSU", "da ys = 3.37 m para esta pila"}}},
-                      Ejemplo{"curva_confluencia.skv",
-                              {{"euDHM_f_A", "Ashmore y Parker", "d50 del estudio = 0.5 mm"},
-                               {"euDHM_t_M", "Maynord", "tirante del cauce) del estudio = 25.69 %"}}},
-                      Ejemplo{"inicio.skv", {}},
-                      Ejemplo{
-                          "cauce_cohesivo.skv",
-                          {{"euDB_S", "Estabilidad", "\"Hay erosión lateral en cauce recto\""}}}),
+    ::testing::Values(
+        Ejemplo{"puente.skv",
+                {{"euDB_S", "Estabilidad", "\"Hay erosión lateral en cauce recto\""},
+                 {"euDHM_c_D", "Dietz", "ys/Y del estudio = 23.039"},
+                 {"euDHM_c_C", "CSU", "da ys = 3.37 m para esta pila"}}},
+        Ejemplo{"curva_confluencia.skv",
+                {{"euDHM_f_A", "Ashmore y Parker", "d50 del estudio = 0.5 mm"},
+                 {"euDHM_t_M", "Maynord", "tirante del cauce) del estudio = 25.69 %"}}},
+        Ejemplo{"inicio.skv", {}},
+        Ejemplo{"cauce_cohesivo.skv",
+                {{"euDB_S", "Estabilidad", "\"Hay erosión lateral en cauce recto\""}}}),
     [](const auto& info) {
         std::string n = info.param.archivo;
         return n.substr(0, n.find('.'));
