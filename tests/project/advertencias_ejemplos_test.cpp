@@ -75,22 +75,32 @@ INSTANTIATE_TEST_SUITE_P(
     Ejemplos, AdvertenciasDeEjemplos,
     ::testing::Values(
         Ejemplo{"puente.skv",
-                {{"euDB_S", "Estabilidad", "\"Hay erosión lateral en cauce recto\""},
+                {{"euDHM_g_L", "Lacey", "tirante del cauce) del estudio = 25.69 %"},
+                 {"euDHM_g_B", "Blench", "tirante del cauce) del estudio = 25.69 %"},
+                 {"euDHM_t_L", "Lacey", "tirante del cauce) del estudio = 25.69 %"},
+                 {"euDB_S", "Estabilidad", "\"Hay erosión lateral en cauce recto\""},
                  {"euDHM_c_D", "Dietz", "ys/Y del estudio = 23.039"},
                  {"euDHM_c_C", "CSU", "da ys = 3.37 m para esta pila"}}},
         Ejemplo{"curva_confluencia.skv",
-                {{"euDHM_f_A", "Ashmore y Parker", "d50 del estudio = 0.5 mm"},
-                 {"euDHM_t_M", "Maynord", "tirante del cauce) del estudio = 25.69 %"}}},
-        Ejemplo{"inicio.skv", {}},
+                {{"euDHM_g_L", "Lacey", "tirante del cauce) del estudio = 25.69 %"},
+                 {"euDHM_g_B", "Blench", "tirante del cauce) del estudio = 25.69 %"},
+                 {"euDHM_f_A", "Ashmore y Parker", "d50 del estudio = 0.5 mm"},
+                 {"euDHM_t_M", "Maynord", "tirante del cauce) del estudio = 25.69 %"},
+                 {"euDHM_t_R_T", "Thorne", "tirante del cauce) del estudio = 25.69 %"}}},
+        Ejemplo{"inicio.skv",
+                {{"euDHM_g_L", "Lacey", "tirante del cauce) del estudio = 34.272 %"},
+                 {"euDHM_g_B", "Blench", "tirante del cauce) del estudio = 34.272 %"},
+                 {"euDHM_t_L", "Lacey", "tirante del cauce) del estudio = 34.272 %"}}},
         Ejemplo{"cauce_cohesivo.skv",
-                {{"euDB_S", "Estabilidad", "\"Hay erosión lateral en cauce recto\""}}}),
+                {{"euDHM_t_L", "Lacey", "tirante del cauce) del estudio = 22.257 %"},
+                 {"euDB_S", "Estabilidad", "\"Hay erosión lateral en cauce recto\""}}}),
     [](const auto& info) {
         std::string n = info.param.archivo;
         return n.substr(0, n.find('.'));
     });
 
-// Notes come and go with each evaluation: the bridge's Dietz note leaves when the
-// opening widens enough, and a field hidden by the evaluation carries no note.
+// Notes come and go with each evaluation: the pier comparison leaves with the piers,
+// the Dietz note with the contraction, whose fields the evaluation then hides.
 TEST(AdvertenciasDelFormulario, CambianConCadaEvaluacion) {
     PersonaGuionada persona;
     VentanaGraficoMemoria grafico;

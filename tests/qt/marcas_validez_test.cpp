@@ -3,6 +3,7 @@
 // caused it comes back inside the source's range; the tab lists its notes under its
 // results.
 
+#include "app/advertencias.h"
 #include "app/qt/marcas_validez.h"
 #include "app/qt/ventana_principal.h"
 #include "project/archivo_proyecto.h"
@@ -107,17 +108,38 @@ class PruebaMarcasValidez : public QObject {
         QCOMPARE(campo->text(), antes);
     }
 
-    // The start-up study has no note: no mark on any scour tab.
-    void arranqueSinMarcas() {
+    // After each evaluation a field bears a mark exactly when the form holds notes for
+    // it, and each scour tab lists exactly its own notes.
+    void marcasSoloDondeHayNotas() {
         VentanaPrincipal v(&persona, &grafico, &reporte);
         v.Arrancar();
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));
+        TMainForm& f = v.Formulario();
+        v.Gesto([&f] {
+            CargarProyecto(f, AbrirPerfil(std::string(SOKAV_DIR_FUENTE) + "/ejemplos/puente.skv"));
+        });
         ElegirPestana(v, "Erosion3");
-        for (const auto& n : v.Formulario().NombresCantidades())
-            if (QAction* m = v.Marcas()->Marca(n))
-                QVERIFY2(!m->isVisible(), n.c_str());
-        QVERIFY(!v.Marcas()->Lista("Erosion3")->isVisibleTo(v.Pestanas()->currentWidget()));
+        QVERIFY(!f.Advertencias.empty());
+        int marcadas = 0;
+        for (const auto& n : f.NombresCantidades()) {
+            QAction* m = v.Marcas()->Marca(n);
+            if (!m)
+                continue;
+            const auto notas = AdvertenciasDeCampo(f, n);
+            QCOMPARE(m->isVisible(), !notas.empty());
+            for (const NotaValidez& nota : notas)
+                QVERIFY(m->toolTip().contains(QString::fromStdString(nota.texto)));
+            marcadas += m->isVisible();
+        }
+        // Lacey, Blench, Lacey's talweg, bank stability, Dietz and CSU
+        QCOMPARE(marcadas, 6);
+        for (const char* p : {"Erosion", "Erosion2", "TabSheet2", "TabSheet4", "Erosion3"}) {
+            QLabel* lista = v.Marcas()->Lista(p);
+            QVERIFY(lista);
+            QCOMPARE(lista->text().count(QStringLiteral("\n- ")),
+                     static_cast<int>(AdvertenciasDePestana(f, p).size()));
+        }
     }
 };
 

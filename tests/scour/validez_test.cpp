@@ -12,6 +12,7 @@
 #include <clocale>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ struct Caso {
     const char* extracto; // what the note must say; null: no note
 };
 
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 // The notes of one method on one field, without the HEC-18 comparison that every CSU
 // result carries.
 std::vector<NotaValidez> NotasDe(const EstadoMotor& e, const Caso& c) {
@@ -86,6 +91,28 @@ TEST_P(DentroYFuera, NotaSoloFueraDelRango) {
 }
 
 const Caso kCasos[] = {
+    // Regime and bend equations rest on flows up to bank full (HEC-RAS, after Maynord):
+    // the start-up reach runs 5.2 m over 10 m banks.
+    {"LaceyEnCauce",
+     [] {
+         EstadoMotor e = TramoDeDiseno();
+         e.dz0 = 20;
+         return e;
+     },
+     FamiliaErosion::Generalizada, "euDHM_g_L", "Lacey", nullptr},
+    {"LaceyDesbordado", TramoDeDiseno, FamiliaErosion::Generalizada, "euDHM_g_L", "Lacey",
+     "del cauce) del estudio = 34.271 %"},
+    {"BlenchDesbordado", TramoDeDiseno, FamiliaErosion::Generalizada, "euDHM_g_B", "Blench",
+     "= 34.271 %, fuera del intervalo que da la fuente (hasta 20 %)"},
+    {"BlenchLechoCohesivoNoSeJuzga",
+     [] {
+         EstadoMotor e = TramoDeDiseno();
+         e.CohesivoM = true;
+         return e;
+     },
+     FamiliaErosion::Generalizada, "euDHM_g_B", "Blench", nullptr},
+    {"LaceyTalwegDesbordado", TramoDeDiseno, FamiliaErosion::Talweg, "euDHM_t_L", "Lacey",
+     "= 34.271 %"},
     // Maynord (1996): 1.5 <= Rc/B <= 10, 20 <= B/Y <= 125, over-bank depth under 20 %.
     {"MaynordDentro", CurvaModerada, FamiliaErosion::Talweg, "euDHM_t_M", "Maynord", nullptr},
     {"MaynordCurvaCerrada",
@@ -126,6 +153,20 @@ const Caso kCasos[] = {
      FamiliaErosion::Talweg, "euDHM_t_M", "Maynord", nullptr},
     // Thorne: ln(Rc/B - 2) exists only above 2.
     {"ThorneDentro", CurvaModerada, FamiliaErosion::Talweg, "euDHM_t_R_T", "Thorne", nullptr},
+    {"ThorneDesbordado",
+     [] {
+         EstadoMotor e = CurvaModerada();
+         e.dz0 = 3.9;
+         return e;
+     },
+     FamiliaErosion::Talweg, "euDHM_t_R_T", "Thorne", "= 22 %"},
+    {"ThorneEnElLimite",
+     [] {
+         EstadoMotor e = CurvaModerada();
+         e.dz0 = 4; // exactly 20 %
+         return e;
+     },
+     FamiliaErosion::Talweg, "euDHM_t_R_T", "Thorne", nullptr},
     {"ThorneEnDos",
      [] {
          EstadoMotor e = CurvaModerada();
@@ -276,11 +317,14 @@ TEST(ComparacionHec18, AcompanaAlResultadoCsu) {
         EXPECT_NE(n.control, "euDHM_c_C");
 }
 
-// The families without stated ranges say nothing for the start-up reach.
-TEST(NotasDeValidez, FamiliasSinRangoNoDicenNada) {
+// Within its banks the start-up reach gets no generalized note, and the contraction
+// scour, without a stated range, none at all.
+TEST(NotasDeValidez, SinDesbordeNiRangoNoHayNota) {
     EstadoMotor e = TramoDeDiseno();
+    e.dz0 = 20;
     ErosionGeneralizada(e);
     EXPECT_TRUE(NotasDeValidez(e, FamiliaErosion::Generalizada).empty());
+    e.dz0 = 2;
     e.ConContraccion = true;
     ErosionContraccion(e);
     EXPECT_TRUE(NotasDeValidez(e, FamiliaErosion::Contraccion).empty());
