@@ -111,7 +111,7 @@ const std::vector<RangoAplicacion>& RangosDeAplicacion() {
          Desborde, CurvaPorRadio, false, ""},
         {F::Talweg, "Thorne", "euDHM_t_R_T", CondicionDesborde, -Sin, 20, " %", 100,
          FuenteHastaCauceLleno, Desborde, CurvaPorRadio, false, BaseCauceLleno},
-        {F::Talweg, "Lacey", "euDHM_t_L", CondicionDesborde, -Sin, 20, " %", 100,
+        {F::Talweg, "Lacey (talweg o curvatura)", "euDHM_t_L", CondicionDesborde, -Sin, 20, " %", 100,
          FuenteHastaCauceLleno, Desborde, LaceyTalweg, false, BaseCauceLleno},
         {F::Talweg, "Thorne", "euDHM_t_R_T", "Relación radio/ancho Rc/B", 2, Sin, "", 1,
          FuenteThorne, [](const EstadoMotor& e) { return Cociente(e.Rc, e.Bm); }, CurvaPorRadio,

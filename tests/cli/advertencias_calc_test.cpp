@@ -30,7 +30,8 @@ TEST(CalcAdvertencias, ElJsonLasListaConSusCuatroClaves) {
         EXPECT_TRUE(j["controles"][n["control"].Txt()]["visible"].Log()) << n["control"].Txt();
         metodos.insert(n["metodo"].Txt());
     }
-    EXPECT_EQ(metodos, (std::set<std::string>{"Lacey", "Blench", "Estabilidad", "Dietz", "CSU"}));
+    EXPECT_EQ(metodos, (std::set<std::string>{"Lacey", "Blench", "Lacey (talweg o curvatura)",
+                                              "Estabilidad", "Dietz", "CSU"}));
     EXPECT_EQ(notas[4]["control"].Txt(), "euDHM_c_D");
     EXPECT_NE(notas[4]["fuente"].Txt().find("Melville (1992)"), std::string::npos);
 

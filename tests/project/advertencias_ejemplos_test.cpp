@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         Ejemplo{"puente.skv",
                 {{"euDHM_g_L", "Lacey", "tirante del cauce) del estudio = 25.69 %"},
                  {"euDHM_g_B", "Blench", "tirante del cauce) del estudio = 25.69 %"},
-                 {"euDHM_t_L", "Lacey", "tirante del cauce) del estudio = 25.69 %"},
+                 {"euDHM_t_L", "Lacey (talweg o curvatura)",
+                  "tirante del cauce) del estudio = 25.69 %"},
                  {"euDB_S", "Estabilidad", "\"Hay erosión lateral en cauce recto\""},
                  {"euDHM_c_D", "Dietz", "ys/Y del estudio = 23.039"},
                  {"euDHM_c_C", "CSU", "da ys = 3.37 m para esta pila"}}},
@@ -90,9 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         Ejemplo{"inicio.skv",
                 {{"euDHM_g_L", "Lacey", "tirante del cauce) del estudio = 34.272 %"},
                  {"euDHM_g_B", "Blench", "tirante del cauce) del estudio = 34.272 %"},
-                 {"euDHM_t_L", "Lacey", "tirante del cauce) del estudio = 34.272 %"}}},
+                 {"euDHM_t_L", "Lacey (talweg o curvatura)",
+                  "tirante del cauce) del estudio = 34.272 %"}}},
         Ejemplo{"cauce_cohesivo.skv",
-                {{"euDHM_t_L", "Lacey", "tirante del cauce) del estudio = 22.257 %"},
+                {{"euDHM_t_L", "Lacey (talweg o curvatura)",
+                  "tirante del cauce) del estudio = 22.257 %"},
                  {"euDB_S", "Estabilidad", "\"Hay erosión lateral en cauce recto\""}}}),
     [](const auto& info) {
         std::string n = info.param.archivo;

@@ -111,8 +111,8 @@ const Caso kCasos[] = {
          return e;
      },
      FamiliaErosion::Generalizada, "euDHM_g_B", "Blench", nullptr},
-    {"LaceyTalwegDesbordado", TramoDeDiseno, FamiliaErosion::Talweg, "euDHM_t_L", "Lacey",
-     "= 34.271 %"},
+    {"LaceyTalwegDesbordado", TramoDeDiseno, FamiliaErosion::Talweg, "euDHM_t_L",
+     "Lacey (talweg o curvatura)", "= 34.271 %"},
     // Maynord (1996): 1.5 <= Rc/B <= 10, 20 <= B/Y <= 125, over-bank depth under 20 %.
     {"MaynordDentro", CurvaModerada, FamiliaErosion::Talweg, "euDHM_t_M", "Maynord", nullptr},
     {"MaynordCurvaCerrada",
