@@ -130,5 +130,28 @@ TEST(AdvertenciasDelFormulario, CambianConCadaEvaluacion) {
     EXPECT_TRUE(AdvertenciasDePestana(f, "Erosion3").empty());
 }
 
+// With accumulation each method is judged on the channel it saw: the generalized
+// methods on the undisturbed depth, the talweg after the generalized scour deepened it.
+TEST(AdvertenciasDelFormulario, ConAcumulacionCadaMetodoConSuCauce) {
+    PersonaGuionada persona;
+    VentanaGraficoMemoria grafico;
+    VistaReporteMemoria vista;
+    TMainForm f(persona, grafico, vista, std::string(SOKAV_DIR_BINARIOS) + "/");
+    f.FormCreate();
+    CargarProyecto(f, AbrirPerfil(std::string(SOKAV_DIR_FUENTE) + "/ejemplos/puente.skv"));
+    f.MostrarPestana("Erosion");
+    f.Pulsar("cbAcumular");
+    ASSERT_TRUE(f.Motor.Acumular);
+    ASSERT_GT(f.Motor.DHM_g_L, 0); // the increment the list picks first
+    const auto generalizada = AdvertenciasDeCampo(f, "euDHM_g_L");
+    const auto talweg = AdvertenciasDeCampo(f, "euDHM_t_L");
+    ASSERT_EQ(generalizada.size(), 1u);
+    ASSERT_EQ(talweg.size(), 1u);
+    EXPECT_NE(generalizada[0].texto.find("= 25.69 %"), std::string::npos);
+    // The talweg saw Ym + DHAcum: (5.38 + 0.56 - 4) / (5.38 + 0.56), about 33 %.
+    EXPECT_EQ(talweg[0].texto.find("= 25.69 %"), std::string::npos) << talweg[0].texto;
+    EXPECT_NE(talweg[0].texto.find("= 3"), std::string::npos) << talweg[0].texto;
+}
+
 } // namespace
 } // namespace sokav
