@@ -1,5 +1,6 @@
 #include "app/acumulacion.h"
 #include "app/main_form.h"
+#include "graphs/dibujo_seccion.h"
 #include "graphs/listas_graficos.h"
 
 namespace sokav {
@@ -29,7 +30,7 @@ void AbrirGrafico(TMainForm& f, IdListaGrafico id) {
     const EntradaGrafico& entrada = lista.Entradas().at(lista.ItemIndex());
     f.Grafico.SetTitulo(std::string(datos.prefijo) + entrada.Texto);
     f.Grafico.Mostrar();
-    f.Grafico.Dibujar(static_cast<int>(datos.tipo), entrada.Valor->Valor);
+    f.Grafico.Dibujar(DibujarSeccion(datos.tipo, entrada.Valor->Valor, f.Motor));
 }
 
 } // namespace

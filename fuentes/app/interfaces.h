@@ -3,6 +3,8 @@
 // implements these with dialogs and widgets; tests and the command-line driver use
 // PersonaGuionada, which records what it was shown and answers from a script.
 
+#include "graphs/dibujo_seccion.h"
+
 #include <deque>
 #include <optional>
 #include <string>
@@ -37,10 +39,9 @@ class VentanaGrafico {
     virtual void Mostrar() = 0;
     virtual void Ocultar() = 0;
     virtual bool Visible() const = 0;
-    // Draws the section for graph kind 0 to 6 (TipoGrafico of graphs/listas_graficos.h:
-    // 5 moves the bank sideways, the others lower the bed) and the scour value D (base
-    // units).
-    virtual void Dibujar(int tipo, long double valor) = 0;
+    // Shows the picture of a section (graph kind, value and every primitive, decided by
+    // the graphs library) until the next request; it stays while the window is hidden.
+    virtual void Dibujar(const DibujoSeccion& dibujo) = 0;
 };
 
 // The report tab's rich-text view.
@@ -89,15 +90,17 @@ class VentanaGraficoMemoria : public VentanaGrafico {
     int Dibujos = 0;
     int UltimoTipo = -1;
     long double UltimoValor = 0;
+    DibujoSeccion Ultimo;
 
     void SetTitulo(const std::string& t) override { Titulo = t; }
     void Mostrar() override { EsVisible = true; }
     void Ocultar() override { EsVisible = false; }
     bool Visible() const override { return EsVisible; }
-    void Dibujar(int tipo, long double valor) override {
+    void Dibujar(const DibujoSeccion& dibujo) override {
         ++Dibujos;
-        UltimoTipo = tipo;
-        UltimoValor = valor;
+        UltimoTipo = static_cast<int>(dibujo.tipo);
+        UltimoValor = dibujo.valor;
+        Ultimo = dibujo;
     }
 };
 
