@@ -1,8 +1,10 @@
 #include "app/qt/ventana_principal.h"
 
 #include "app/qt/fila.h"
+#include "app/qt/frm_intro.h"
 #include "app/qt/grafica_curva.h"
 #include "app/qt/marcas_validez.h"
+#include "graphs/qt/ventana_grafico_qt.h"
 #include "project/archivo_proyecto.h"
 #include "report/qt/vista_reporte_qt.h"
 #include "units/qt/campo_unidades.h"
@@ -71,8 +73,8 @@ VentanaPrincipal::VentanaPrincipal(Persona* persona, VentanaGrafico* grafico, Vi
         persona = personaPropia_.get();
     }
     if (!grafico) {
-        graficoPropio_ = std::make_unique<VentanaGraficoMemoria>();
-        grafico = graficoPropio_.get();
+        // Hidden until the first request; owned by this window, as a child widget.
+        grafico = new VentanaGraficoQt(this);
     }
     if (!reporte) {
         // The Reporte tab takes it and deletes it with the other widgets.
@@ -136,7 +138,9 @@ VentanaPrincipal::~VentanaPrincipal() {
     CampoUnidades::InstalarAvisoDeError(nullptr);
 }
 
-void VentanaPrincipal::Arrancar() {
+void VentanaPrincipal::Arrancar(Presentacion presentacion) {
+    if (presentacion == Presentacion::Mostrar)
+        MostrarPresentacion(this);
     Gesto([this] { form_->FormCreate(); });
     RestaurarColocacion();
 }
@@ -197,6 +201,9 @@ void VentanaPrincipal::ConstruirMenu() {
     QAction* notas = ayuda->addAction(QStringLiteral("&Notas..."));
     notas->setObjectName(QStringLiteral("Ayuda2"));
     connect(notas, &QAction::triggered, this, [this] { Gesto([this] { form_->Ayuda2Click(); }); });
+    QAction* acerca = ayuda->addAction(QStringLiteral("A&cerca de..."));
+    acerca->setObjectName(QStringLiteral("AcercaDe"));
+    connect(acerca, &QAction::triggered, this, [this] { MostrarPresentacion(this); });
 }
 
 QWidget* VentanaPrincipal::ConstruirPestana(const DefPestana& def) {

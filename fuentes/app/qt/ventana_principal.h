@@ -35,15 +35,18 @@ class VentanaPrincipal : public QMainWindow {
   public:
     // persona, grafico and reporte: what the form uses to reach a person, the graph
     // window and the report view; when not given, the window's own (message boxes and
-    // file dialogs; a graph window without a screen; the Reporte tab's view). Those
+    // file dialogs; the "Graficación" window; the Reporte tab's view). Those
     // given must outlive the window.
     explicit VentanaPrincipal(Persona* persona = nullptr, VentanaGrafico* grafico = nullptr,
                               VistaReporte* reporte = nullptr, QWidget* padre = nullptr);
     ~VentanaPrincipal() override;
 
     TMainForm& Formulario() { return *form_; }
-    // The form's start-up, then the stored placement.
-    void Arrancar();
+    // Whether the start-up shows the splash window first. The program always does;
+    // scripted runs, tests and benchmarks skip it so that nothing waits for a click.
+    enum class Presentacion { Omitir, Mostrar };
+    // The splash (modal, when asked for), the form's start-up, then the stored placement.
+    void Arrancar(Presentacion presentacion = Presentacion::Omitir);
 
     // The widget of a control (a quantity field's edit), by control name; null if none.
     QWidget* Control(std::string_view nombre) const;
@@ -76,7 +79,6 @@ class VentanaPrincipal : public QMainWindow {
     void RestaurarColocacion();
 
     std::unique_ptr<PersonaQt> personaPropia_;
-    std::unique_ptr<VentanaGrafico> graficoPropio_;
     std::unique_ptr<TMainForm> form_;
 
     QTabWidget* pestanas_ = nullptr;
