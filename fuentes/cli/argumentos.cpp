@@ -46,7 +46,12 @@ Accion LeerAccion(std::string_view texto) {
     const std::string_view valor = texto.substr(igual + 1);
     Accion a{};
     a.original = std::string(texto);
-    if (verbo == "mostrar") {
+    if (verbo == "grafico") {
+        auto [control, resto] = ControlYResto(valor, texto);
+        a.tipo = TipoAccion::Grafico;
+        a.control = control;
+        a.indice = LeerIndice(resto, texto);
+    } else if (verbo == "mostrar") {
         if (!EsPestana(valor))
             throw ErrorUso("pestaña desconocida: '" + std::string(valor) + "'");
         a.tipo = TipoAccion::Mostrar;
@@ -119,6 +124,10 @@ OpcionesCalc LeerArgumentos(const std::vector<std::string>& args) {
             o.reporte = valor("--reporte");
             if (o.reporte->empty())
                 throw ErrorUso("falta el valor de la opción --reporte");
+        } else if (es("--seccion")) {
+            o.seccion = valor("--seccion");
+            if (o.seccion->empty())
+                throw ErrorUso("falta el valor de la opción --seccion");
         } else if (es("--plantilla")) {
             o.plantilla = valor("--plantilla");
         } else if (arg == "-h" || arg == "--help" || arg == "--ayuda") {
@@ -132,7 +141,7 @@ OpcionesCalc LeerArgumentos(const std::vector<std::string>& args) {
 
 std::string TextoAyuda() {
     return "Uso: sokav-calc [ARCHIVO.skv] [-a ACCION]... [--pestana TAB] [--json]\n"
-           "                [--reporte SALIDA.rtf] [--plantilla RUTA]\n"
+           "                [--reporte SALIDA.rtf] [--plantilla RUTA] [--seccion SALIDA.svg]\n"
            "\n"
            "Arranca Sokav sin ventana, carga ARCHIVO.skv, aplica las acciones en orden,\n"
            "muestra la pestaña TAB (por omisión TabSheet5, el reporte) e imprime lo que se\n"
@@ -147,9 +156,14 @@ std::string TextoAyuda() {
            "  unidad=CONTROL:N        elige la unidad N de un campo\n"
            "  cargar=RUTA             \"&Cargar\" con RUTA\n"
            "  grabar=RUTA             \"&Grabar\" con RUTA (sobrescribe sin preguntar)\n"
+           "  grafico=LISTA:N         pulsa el elemento N de una lista de gráficos\n"
+           "                          (lbValorGraficoG, ...C, ...T, ...Conf, ...Sed, ...Lat,\n"
+           "                          ...Loc): dibuja la sección transversal\n"
            "\n"
            "Pestañas: Geometria Disipacion tFluido Sedimento Forzante Condicionante Erosion\n"
            "          TabSheet1 Erosion2 TabSheet2 TabSheet3 TabSheet4 Erosion3 TabSheet5\n"
+           "\n"
+           "--seccion SALIDA.svg escribe en SVG la sección del último gráfico pedido.\n"
            "\n"
            "Los mensajes del programa salen por la salida de error con el prefijo\n"
            "\"mensaje: \". Estado de salida: 0 terminado, 2 error de uso, 1 otro error.\n";

@@ -2,7 +2,7 @@
 // The command line of sokav-calc:
 //
 //   sokav-calc [ARCHIVO.skv] [-a ACCION]... [--pestana TAB] [--json]
-//              [--reporte SALIDA.rtf] [--plantilla RUTA]
+//              [--reporte SALIDA.rtf] [--plantilla RUTA] [--seccion SALIDA.svg]
 //
 // Reading it checks only its shape; whether the controls named by the actions exist
 // and are of the right kind is checked against the form before the run.
@@ -20,13 +20,23 @@ struct ErrorUso : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-enum class TipoAccion { Mostrar, Marcar, Desmarcar, Elegir, Escribir, Unidad, Cargar, Grabar };
+enum class TipoAccion {
+    Mostrar,
+    Marcar,
+    Desmarcar,
+    Elegir,
+    Escribir,
+    Unidad,
+    Cargar,
+    Grabar,
+    Grafico, // a click on entry `indice` of the graph list `control`
+};
 
 struct Accion {
     TipoAccion tipo;
     std::string control;  // tab or control name; empty for cargar and grabar
     std::string texto;    // typed text (escribir) or path (cargar, grabar)
-    int indice = 0;       // item (elegir) or unit (unidad)
+    int indice = 0;       // item (elegir, grafico) or unit (unidad)
     std::string original; // the action as given, for messages
 };
 
@@ -37,6 +47,8 @@ struct OpcionesCalc {
     bool json = false;
     std::optional<std::string> reporte;
     std::optional<std::string> plantilla;
+    // The cross-section of the last graph request, written as SVG.
+    std::optional<std::string> seccion;
     bool ayuda = false;
 };
 

@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "cli/argumentos.h"
 #include "cli/instantanea.h"
+#include "cli/seccion_calc.h"
 #include "project/archivo_proyecto.h"
 #include "project/grabado_seguro.h"
 
@@ -97,6 +98,10 @@ void ComprobarAcciones(TMainForm& form, const std::vector<Accion>& acciones) {
                 a.indice >= static_cast<int>(form.Cantidad(n).Nombres().size()))
                 falla("el campo '" + n + "' no tiene la unidad " + std::to_string(a.indice));
             break;
+        case TipoAccion::Grafico:
+            if (!EsListaGrafico(form, n))
+                falla("no hay lista de gráficos llamada '" + n + "'");
+            break;
         case TipoAccion::Mostrar:
         case TipoAccion::Cargar:
         case TipoAccion::Grabar:
@@ -139,6 +144,9 @@ void Aplicar(TMainForm& form, PersonaCalc& persona, const Accion& a) {
     case TipoAccion::Grabar:
         persona.Ruta = a.texto;
         GrabarArchivoExecute(form);
+        break;
+    case TipoAccion::Grafico:
+        PedirGrafico(form, a);
         break;
     }
 }
@@ -190,6 +198,8 @@ int EjecutarCalc(const std::vector<std::string>& argumentos, const std::string& 
                 return 1;
             }
         }
+        if (opciones.seccion)
+            GrabarSeccionSvg(grafico, *opciones.seccion);
         return 0;
     } catch (const ErrorUso& e) {
         errores << "sokav-calc: " << EnUnaLinea(e.what()) << "\n";
