@@ -1,14 +1,27 @@
-// The desktop program: the main window over the form. With --demo-captura [file.png]
-// it starts up, shows the window, saves a picture of it when a file is given, and ends
-// (for looking at the window without a screen); --demo-pestana <tab name> first moves
-// to that tab (Disipacion, Sedimento, TabSheet5...) as a person would.
+// The desktop program: the splash window, then the main window over the form.
+//
+//   sokav [ESTUDIO.skv] [--sin-presentacion]
+//         [--demo-captura [ARCHIVO.png] [--demo-pestana TAB] [--demo-grafico LISTA[:N]]]
+//
+// ESTUDIO.skv is loaded at start-up as "&Cargar" would. --sin-presentacion skips the splash
+// (for scripted runs). --demo-captura starts up without the splash, shows the window, saves
+// a picture of it when a file is given, and ends (for looking at the window without a
+// screen); --demo-pestana first moves to that tab (Disipacion, Sedimento, TabSheet5...) as a
+// person would; --demo-grafico clicks entry N (0 when not given) of a graph list
+// (lbValorGraficoG...) and saves the "Graficación" window instead.
 
 #include "app/qt/ventana_principal.h"
+#include "graphs/listas_graficos.h"
+#include "graphs/qt/ventana_grafico_qt.h"
+#include "project/archivo_proyecto.h"
+#include "project/perfil.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QPixmap>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -22,26 +35,56 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale::c());
 
     bool captura = false;
+    bool sinPresentacion = false;
     QString archivo;
-    std::string pestana;
+    std::string pestana, grafico, estudio;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--demo-captura") == 0) {
             captura = true;
-            if (i + 1 < argc)
+            if (i + 1 < argc && argv[i + 1][0] != '-')
                 archivo = QString::fromLocal8Bit(argv[++i]);
         } else if (std::strcmp(argv[i], "--demo-pestana") == 0 && i + 1 < argc) {
             pestana = argv[++i];
+        } else if (std::strcmp(argv[i], "--demo-grafico") == 0 && i + 1 < argc) {
+            grafico = argv[++i];
+        } else if (std::strcmp(argv[i], "--sin-presentacion") == 0) {
+            sinPresentacion = true;
+        } else if (argv[i][0] != '-') {
+            estudio = argv[i];
         }
     }
 
     VentanaPrincipal ventana;
-    ventana.Arrancar();
+    ventana.Arrancar(captura || sinPresentacion ? VentanaPrincipal::Presentacion::Omitir
+                                                : VentanaPrincipal::Presentacion::Mostrar);
+    if (!estudio.empty())
+        ventana.Gesto([&] { CargarProyecto(ventana.Formulario(), AbrirPerfil(estudio)); });
     ventana.show();
     if (captura) {
         if (!pestana.empty())
             ventana.Gesto([&] { ventana.Formulario().MostrarPestana(pestana); });
+        QWidget* foto = &ventana;
+        if (!grafico.empty()) {
+            const size_t dos = grafico.find(':');
+            const std::string lista = grafico.substr(0, dos);
+            const int n = dos == std::string::npos ? 0 : std::atoi(grafico.c_str() + dos + 1);
+            TMainForm& f = ventana.Formulario();
+            // The lists fill when a scour tab is shown: without a tab asked for, the
+            // list's own tab.
+            if (pestana.empty())
+                for (IdListaGrafico id : TodasLasListas)
+                    for (TPestana* p : f.Pestanas())
+                        if (lista == DatosDe(id).control && p->Caption() == DatosDe(id).pestana)
+                            ventana.Gesto([&] { f.MostrarPestana(p->Nombre()); });
+            if (n < 0 || n >= f.ListaValores(lista).Count())
+                return 2;
+            ventana.Gesto([&] { f.PulsarListaGrafico(lista, n); });
+            foto = ventana.findChild<VentanaGraficoQt*>();
+            if (!foto || !foto->isVisible())
+                return 1;
+        }
         QApplication::processEvents();
-        if (!archivo.isEmpty() && !ventana.grab().save(archivo))
+        if (!archivo.isEmpty() && !foto->grab().save(archivo))
             return 1;
         return 0;
     }
