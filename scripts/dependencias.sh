@@ -8,6 +8,7 @@ paquetes=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  poppler-utils
   locales
 )
 if [ "${SOKAV_CON_OFICINA:-1}" = 1 ]; then

@@ -16,7 +16,10 @@ QColor Color(ColorRgb c) {
 // The letter size of a text line of the given height (a sans-serif face's line is about
 // 1.17 times its letter size).
 QFont Letra(int altoLinea) {
-    QFont f(QStringLiteral("Liberation Sans"));
+    // A face with Arial's widths, so that the texts keep within the places made for them.
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                   QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans")});
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(std::max(1, qRound(altoLinea * 0.85)));
     return f;
