@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace sokav {
@@ -110,20 +111,26 @@ TfrmIntro::TfrmIntro(QWidget* dueno)
     setFixedSize(TamanoExterior);
 }
 
-// The frame is known only once the window is on screen: the client area then takes what
-// the frame leaves of the designed outer size, and the window goes to the screen's centre.
+// The frame is known only once the window is on screen (a window manager may add it a
+// moment later): the client area then takes what the frame leaves of the designed outer
+// size, and the window goes to the screen's centre.
 void TfrmIntro::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
+    Ajustar();
+    QTimer::singleShot(100, this, &TfrmIntro::Ajustar);
+    if (QPushButton* ok = botones_->button(QDialogButtonBox::Ok))
+        ok->setFocus();
+}
+
+void TfrmIntro::Ajustar() {
     const QSize marco = frameGeometry().size() - geometry().size();
     if ((marco.width() > 0 || marco.height() > 0) && marco.width() < 100 && marco.height() < 100)
         setFixedSize(TamanoExterior - marco);
     if (QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        QRect r = frameGeometry();
+        QRect r(frameGeometry().topLeft(), size() + marco);
         r.moveCenter(pantalla->availableGeometry().center());
         move(r.topLeft());
     }
-    if (QPushButton* ok = botones_->button(QDialogButtonBox::Ok))
-        ok->setFocus();
 }
 
 void MostrarPresentacion(QWidget* dueno) {

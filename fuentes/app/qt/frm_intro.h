@@ -22,6 +22,7 @@ class TfrmIntro : public QDialog {
     void showEvent(QShowEvent* evento) override;
 
   private:
+    void Ajustar();
     QDialogButtonBox* botones_ = nullptr;
 };
 

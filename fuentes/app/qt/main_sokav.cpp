@@ -69,14 +69,18 @@ int main(int argc, char** argv) {
             const std::string lista = grafico.substr(0, dos);
             const int n = dos == std::string::npos ? 0 : std::atoi(grafico.c_str() + dos + 1);
             TMainForm& f = ventana.Formulario();
-            // The lists fill when a scour tab is shown: without a tab asked for, the
-            // list's own tab.
-            if (pestana.empty())
-                for (IdListaGrafico id : TodasLasListas)
-                    for (TPestana* p : f.Pestanas())
-                        if (lista == DatosDe(id).control && p->Caption() == DatosDe(id).pestana)
-                            ventana.Gesto([&] { f.MostrarPestana(p->Nombre()); });
-            if (n < 0 || n >= f.ListaValores(lista).Count())
+            bool conocida = false;
+            for (IdListaGrafico id : TodasLasListas) {
+                if (lista != DatosDe(id).control)
+                    continue;
+                conocida = true;
+                // The lists fill when a scour tab is shown: without a tab asked for, the
+                // list's own tab.
+                for (TPestana* p : f.Pestanas())
+                    if (pestana.empty() && p->Caption() == DatosDe(id).pestana)
+                        ventana.Gesto([&] { f.MostrarPestana(p->Nombre()); });
+            }
+            if (!conocida || n < 0 || n >= f.ListaValores(lista).Count())
                 return 2;
             ventana.Gesto([&] { f.PulsarListaGrafico(lista, n); });
             foto = ventana.findChild<VentanaGraficoQt*>();
