@@ -1,6 +1,7 @@
 #include "app/qt/frm_intro.h"
 
 #include "app/qt/imagen_jpeg.h"
+#include "app/qt/titulo_sin_botones.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -115,6 +116,7 @@ TfrmIntro::TfrmIntro(QWidget* dueno)
 // moment later): the client area then takes what the frame leaves of the designed outer
 // size, and the window goes to the screen's centre.
 void TfrmIntro::showEvent(QShowEvent* evento) {
+    TituloSinBotones(this);
     QDialog::showEvent(evento);
     Ajustar();
     QTimer::singleShot(100, this, &TfrmIntro::Ajustar);

@@ -30,7 +30,7 @@ using namespace sokav;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sokav"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Sokav"));
+    // No display name: X11 would add it to every caption ("Graficación — Sokav").
     // Numbers are written with "." whatever the desktop's regional settings.
     QLocale::setDefault(QLocale::c());
 

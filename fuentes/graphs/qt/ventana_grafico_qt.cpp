@@ -1,5 +1,6 @@
 #include "graphs/qt/ventana_grafico_qt.h"
 
+#include "app/qt/titulo_sin_botones.h"
 #include "graphs/qt/pintar_seccion.h"
 #include "graphs/svg_seccion.h"
 
@@ -85,6 +86,11 @@ VentanaGraficoQt::VentanaGraficoQt(QWidget* padre)
 
     move(PosicionInicial);
     hide();
+}
+
+void VentanaGraficoQt::showEvent(QShowEvent* evento) {
+    TituloSinBotones(this);
+    QWidget::showEvent(evento);
 }
 
 QWidget* VentanaGraficoQt::Lienzo() const {

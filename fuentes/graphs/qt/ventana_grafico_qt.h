@@ -44,6 +44,9 @@ class VentanaGraficoQt : public QWidget, public VentanaGrafico {
     // False when there is no picture or the file cannot be written.
     bool GuardarImagen(const QString& ruta) const;
 
+  protected:
+    void showEvent(QShowEvent* evento) override;
+
   private:
     void CopiarImagen();
     void PedirArchivoYGuardar();
