@@ -96,10 +96,11 @@ void Escribir(std::string& s, const Primitiva& p) {
 std::string SvgDeSeccion(const DibujoSeccion& dibujo, const std::string& titulo) {
     const std::string ancho = std::to_string(AnchoLienzoGrafico);
     const std::string alto = std::to_string(AltoLienzoGrafico);
-    std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-                    ancho + "\" height=\"" + alto + "\" viewBox=\"0 0 " + ancho + " " + alto +
-                    "\" font-family=\"Liberation Sans, Arial, Helvetica, Nimbus Sans, sans-serif\">\n";
+    std::string s =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+        ancho + "\" height=\"" + alto + "\" viewBox=\"0 0 " + ancho + " " + alto +
+        "\" font-family=\"Liberation Sans, Arial, Helvetica, Nimbus Sans, sans-serif\">\n";
     if (!titulo.empty())
         s += "  <title>" + Escapar(titulo) + "</title>\n";
     s += "  <rect x=\"0\" y=\"0\" width=\"" + ancho + "\" height=\"" + alto +
