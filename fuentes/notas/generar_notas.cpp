@@ -57,8 +57,9 @@ int main(int argc, char** argv) {
     pdf.setTitle(QStringLiteral("Sokav - Notas para el usuario"));
     pdf.setCreator(QStringLiteral("Sokav"));
     pdf.setResolution(300);
+    // The document lays itself out with margins of its own (2 cm) inside the page.
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter));
+                                  QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     documento.print(&pdf);
     if (!QFile::exists(salida)) {
         std::fprintf(stderr, "generar_notas: no se pudo escribir %s\n", argv[2]);
