@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 using namespace sokav;
@@ -246,6 +247,23 @@ class PruebaVentanaGrafico : public QObject {
             rojos += c == QColor(Qt::red);
         }
         QCOMPARE(rojos, 2);
+    }
+
+    void cerrarLaPrincipalNoDejaElGraficoEnPantalla() {
+        VentanaPrincipal v(&persona, nullptr, &reporte);
+        v.Arrancar();
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        VentanaGraficoQt* g = Grafico(v);
+        ElegirPestana(v, "Erosion");
+        PulsarEntrada(v, "lbValorGraficoG", 0);
+        QVERIFY(QTest::qWaitForWindowExposed(g));
+        QVERIFY(v.close());
+        // Nothing is left on screen to keep the program running, and the graph window
+        // alone never holds it open.
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            QVERIFY2(!w->isVisible(), qPrintable(w->title()));
+        QVERIFY(!g->testAttribute(Qt::WA_QuitOnClose));
     }
 
     void copiarYGuardarImagen() {

@@ -521,6 +521,9 @@ void VentanaPrincipal::closeEvent(QCloseEvent* evento) {
         return;
     }
     GuardarColocacion();
+    // The graph window goes with the main window: left on screen it would keep the
+    // program running after its main window closed.
+    form_->Grafico.Ocultar();
     evento->accept();
 }
 

@@ -58,6 +58,8 @@ VentanaGraficoQt::VentanaGraficoQt(QWidget* padre)
     setWindowTitle(QStringLiteral("Graficación"));
     setFont(LetraDeAlto(11));
     setFixedSize(AnchoLienzoGrafico, AltoLienzoGrafico);
+    // Only the main window's closing ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     lienzo_ = new LienzoSeccion(dibujo_, this);
     lienzo_->setGeometry(0, 0, AnchoLienzoGrafico, AltoLienzoGrafico);
