@@ -2,6 +2,7 @@
 
 #include "units/cp1252.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 
@@ -22,6 +23,28 @@ std::string CeldaRtf::Texto() const {
         t += Parrafos[i].Texto();
     }
     return t;
+}
+
+int PaginaRtf::AnchoTexto() const {
+    return std::max(720, Ancho - MargenIzquierdo - MargenDerecho);
+}
+
+int PaginaRtf::AltoTexto() const {
+    return std::max(720, Alto - MargenSuperior - MargenInferior);
+}
+
+std::string DocumentoRtf::Fuente(int numero) const {
+    const auto it = Fuentes.find(numero);
+    return it == Fuentes.end() ? std::string() : it->second;
+}
+
+std::string MensajeAvisos(const DocumentoRtf& documento) {
+    if (documento.Avisos.empty())
+        return {};
+    std::string m = "El reporte no se muestra entero porque su modelo está dañado: ";
+    for (std::size_t i = 0; i < documento.Avisos.size(); ++i)
+        m += (i > 0 ? "; " : "") + documento.Avisos[i];
+    return m + ".";
 }
 
 std::string DocumentoRtf::Texto() const {
@@ -112,7 +135,13 @@ class Lector {
             if (c == '{') {
                 ++i_;
                 Vaciar();
-                pila_.push_back(pila_.back());
+                // Groups nested past the bound share the deepest group's state.
+                if (pila_.size() < kRtfMaxProfundidad) {
+                    pila_.push_back(pila_.back());
+                } else {
+                    ++exceso_;
+                    Avisar("grupos anidados a más de 1000 niveles");
+                }
                 if (b_.substr(i_, 2) == "\\*") {
                     i_ += 2;
                     pila_.back().destino = Destino::Omitir;
@@ -120,7 +149,9 @@ class Lector {
             } else if (c == '}') {
                 ++i_;
                 Vaciar();
-                if (pila_.size() > 1)
+                if (exceso_ > 0)
+                    --exceso_;
+                else if (pila_.size() > 1)
                     pila_.pop_back();
             } else if (c == '\\') {
                 ++i_;
@@ -140,6 +171,13 @@ class Lector {
   private:
     Estado& E() { return pila_.back(); }
 
+    void Avisar(const std::string& aviso) {
+        if (std::find(doc_.Avisos.begin(), doc_.Avisos.end(), aviso) == doc_.Avisos.end())
+            doc_.Avisos.push_back(aviso);
+    }
+
+    static int Medida(int twips) { return std::clamp(twips, -kRtfMaxMedida, kRtfMaxMedida); }
+
     void Literal(unsigned char c) {
         if (saltar_ > 0) {
             --saltar_;
@@ -152,19 +190,21 @@ class Lector {
         case Destino::Fuentes:
             if (c == ';') {
                 Vaciar();
-                if (fuente_ >= 0) {
-                    if (static_cast<int>(doc_.Fuentes.size()) <= fuente_)
-                        doc_.Fuentes.resize(fuente_ + 1);
+                if (fuente_ >= 0 && fuente_ <= kRtfMaxNumeroFuente)
                     doc_.Fuentes[fuente_] = Recortar(Cp1252AUtf8(nombreFuente_));
-                }
+                else if (fuente_ > kRtfMaxNumeroFuente)
+                    Avisar("números de fuente fuera de rango");
                 nombreFuente_.clear();
-            } else {
+            } else if (nombreFuente_.size() < kLargoNombreFuente) {
                 nombreFuente_ += static_cast<char>(c);
             }
             break;
         case Destino::Colores:
             if (c == ';') {
-                doc_.Colores.push_back(color_);
+                if (doc_.Colores.size() < kRtfMaxColores)
+                    doc_.Colores.push_back(color_);
+                else
+                    Avisar("más de 4096 colores");
                 color_ = {};
             }
             break;
@@ -193,11 +233,19 @@ class Lector {
     void AgregarTexto(const std::string& utf8) {
         if (utf8.empty() || E().destino != Destino::Cuerpo)
             return;
+        if (texto_ + utf8.size() > kRtfMaxTexto) {
+            Avisar("más de 1 MB de texto");
+            return;
+        }
+        texto_ += utf8.size();
         auto& tramos = parrafo_.Tramos;
-        if (tramos.empty() || !MismoFormato(tramos.back(), E().formato)) {
+        // Past the bound of runs a change of format starts no new run.
+        if (tramos.empty() || (!MismoFormato(tramos.back(), E().formato) && tramos_ < kMaxTramos)) {
             TramoRtf t = E().formato;
             t.Texto.clear();
             tramos.push_back(std::move(t));
+            if (++tramos_ == kMaxTramos)
+                Avisar("demasiados cambios de formato");
         }
         tramos.back().Texto += utf8;
     }
@@ -215,14 +263,23 @@ class Lector {
     ParrafoRtf CerrarParrafo() {
         Vaciar();
         ParrafoRtf p = E().parrafo;
+        p.Marca = E().formato;
+        p.Marca.Texto.clear();
         p.Tramos = std::move(parrafo_.Tramos);
         parrafo_ = {};
+        ++parrafos_;
         return p;
     }
 
     void FinParrafo() {
         if (E().destino != Destino::Cuerpo)
             return;
+        // Past the bound of paragraphs the text runs on in the last one.
+        if (parrafos_ >= kRtfMaxParrafos) {
+            Avisar("más de 20000 párrafos");
+            AgregarTexto(" ");
+            return;
+        }
         ParrafoRtf p = CerrarParrafo();
         if (E().enTabla) {
             celda_.Parrafos.push_back(std::move(p));
@@ -237,11 +294,29 @@ class Lector {
             return;
         celda_.Parrafos.push_back(CerrarParrafo());
         const std::size_t n = fila_.Celdas.size();
-        if (n < definiciones_.size()) {
-            celda_.BordeDerecho = definiciones_[n].BordeDerecho;
-            celda_.Fondo = definiciones_[n].Fondo;
+        if (celdas_ >= kRtfMaxCeldas) {
+            // Past the bound of cells, rows are read as plain paragraphs.
+            Avisar("más de 10000 celdas");
+            tablaAbierta_ = false;
+            for (ParrafoRtf& p : celda_.Parrafos)
+                doc_.Bloques.emplace_back(std::move(p));
+        } else if (n >= kRtfMaxCeldasFila) {
+            // The cells past the bound of a row join its last cell.
+            Avisar("filas de más de 63 celdas");
+            auto& ultima = fila_.Celdas.back().Parrafos;
+            for (ParrafoRtf& p : celda_.Parrafos)
+                ultima.push_back(std::move(p));
+        } else {
+            if (n < definiciones_.size()) {
+                const CeldaRtf& d = definiciones_[n];
+                celda_.BordeDerecho = d.BordeDerecho;
+                celda_.Fondo = d.Fondo;
+                celda_.Bordes = d.Bordes;
+                celda_.Vertical = d.Vertical;
+            }
+            fila_.Celdas.push_back(std::move(celda_));
+            ++celdas_;
         }
-        fila_.Celdas.push_back(std::move(celda_));
         celda_ = {};
     }
 
@@ -250,6 +325,10 @@ class Lector {
             return;
         if (!parrafo_.Tramos.empty() || !pendiente_.empty() || !celda_.Parrafos.empty())
             FinCelda();
+        if (fila_.Celdas.empty())
+            return;
+        fila_.Izquierda = filaDefinida_.Izquierda;
+        fila_.Hueco = filaDefinida_.Hueco;
         if (!tablaAbierta_) {
             doc_.Bloques.emplace_back(TablaRtf{});
             tablaAbierta_ = true;
@@ -398,10 +477,12 @@ class Lector {
         } else if (w == "emspace" || w == "enspace" || w == "qmspace") {
             Caracter(' ');
         } else if (w == "u" && conParametro) {
-            Caracter(static_cast<char32_t>(n < 0 ? n + 65536 : n));
+            // A signed 16-bit code; anything else stands for a character it cannot be.
+            const int cp = n < 0 ? n + 65536 : n;
+            Caracter(cp >= 0 && cp <= 0xFFFF ? static_cast<char32_t>(cp) : U'\uFFFD');
             saltar_ = e.saltoUnicode;
         } else if (w == "uc") {
-            e.saltoUnicode = n;
+            e.saltoUnicode = std::max(0, n);
         } else if (w == "plain") {
             e.formato = TramoRtf{};
             e.formato.Fuente = fuentePorDefecto_;
@@ -414,7 +495,7 @@ class Lector {
         } else if (w == "ulnone") {
             e.formato.Subrayado = false;
         } else if (w == "fs") {
-            e.formato.MediosPuntos = conParametro && n > 0 ? n : 24;
+            e.formato.MediosPuntos = conParametro && n > 0 ? std::min(n, kRtfMaxMediosPuntos) : 24;
         } else if (w == "f") {
             e.formato.Fuente = n;
         } else if (w == "cf") {
@@ -434,24 +515,52 @@ class Lector {
         } else if (w == "qj") {
             e.parrafo.Alineacion = AlineacionRtf::Justificada;
         } else if (w == "sb") {
-            e.parrafo.EspacioAntes = n;
+            e.parrafo.EspacioAntes = Medida(n);
         } else if (w == "sa") {
-            e.parrafo.EspacioDespues = n;
+            e.parrafo.EspacioDespues = Medida(n);
         } else if (w == "li") {
-            e.parrafo.Sangria = n;
+            e.parrafo.Sangria = Medida(n);
+        } else if (w == "keepn") {
+            e.parrafo.ConSiguiente = activar;
         } else if (w == "intbl") {
             e.enTabla = true;
         } else if (w == "trowd") {
             definiciones_.clear();
-            fondoSiguiente_ = 0;
+            filaDefinida_ = {};
+            celdaSiguiente_ = {};
+        } else if (w == "trleft") {
+            filaDefinida_.Izquierda = Medida(n);
+        } else if (w == "trgaph") {
+            filaDefinida_.Hueco = std::max(0, Medida(n));
         } else if (w == "clcbpat") {
-            fondoSiguiente_ = n;
+            celdaSiguiente_.Fondo = n;
+        } else if (w == "clbrdrt" || w == "clbrdrl" || w == "clbrdrb" || w == "clbrdrr") {
+            celdaSiguiente_.Bordes = true;
+        } else if (w == "clvertalt") {
+            celdaSiguiente_.Vertical = VerticalRtf::Arriba;
+        } else if (w == "clvertalc") {
+            celdaSiguiente_.Vertical = VerticalRtf::Centro;
+        } else if (w == "clvertalb") {
+            celdaSiguiente_.Vertical = VerticalRtf::Abajo;
         } else if (w == "cellx") {
-            CeldaRtf d;
-            d.BordeDerecho = n;
-            d.Fondo = fondoSiguiente_;
-            definiciones_.push_back(std::move(d));
-            fondoSiguiente_ = 0;
+            // A row defines no more cells than a row may hold.
+            if (definiciones_.size() < kRtfMaxCeldasFila) {
+                celdaSiguiente_.BordeDerecho = Medida(n);
+                definiciones_.push_back(std::move(celdaSiguiente_));
+            }
+            celdaSiguiente_ = {};
+        } else if (w == "paperw") {
+            doc_.Pagina.Ancho = Medida(n);
+        } else if (w == "paperh") {
+            doc_.Pagina.Alto = Medida(n);
+        } else if (w == "margl") {
+            doc_.Pagina.MargenIzquierdo = std::max(0, Medida(n));
+        } else if (w == "margr") {
+            doc_.Pagina.MargenDerecho = std::max(0, Medida(n));
+        } else if (w == "margt") {
+            doc_.Pagina.MargenSuperior = std::max(0, Medida(n));
+        } else if (w == "margb") {
+            doc_.Pagina.MargenInferior = std::max(0, Medida(n));
         } else if (w == "cell") {
             FinCelda();
         } else if (w == "row") {
@@ -468,9 +577,15 @@ class Lector {
     ParrafoRtf parrafo_;
     CeldaRtf celda_;
     FilaRtf fila_;
+    static constexpr std::size_t kLargoNombreFuente = 255;
+    static constexpr std::size_t kMaxTramos = 50000;
+
     std::vector<CeldaRtf> definiciones_; // the cells \trowd defines, without text
-    int fondoSiguiente_ = 0;
+    CeldaRtf celdaSiguiente_;            // properties of the next \cellx
+    FilaRtf filaDefinida_;               // row properties of the last \trowd
     bool tablaAbierta_ = false;
+    std::size_t exceso_ = 0; // open groups past the bound of nesting
+    std::size_t parrafos_ = 0, celdas_ = 0, tramos_ = 0, texto_ = 0;
     int fuentePorDefecto_ = 0;
     int fuente_ = -1;
     std::string nombreFuente_;

@@ -53,7 +53,7 @@ TEST(RtfDocumento, ModeloRepFuentesColoresYEncabezado) {
     ASSERT_FALSE(modelo.empty());
     const DocumentoRtf d = LeerRtf(modelo);
 
-    EXPECT_EQ(d.Fuentes, (std::vector<std::string>{"Times New Roman", "Arial"}));
+    EXPECT_EQ(d.Fuentes, (std::map<int, std::string>{{0, "Times New Roman"}, {1, "Arial"}}));
     ASSERT_EQ(d.Colores.size(), 4u);
     EXPECT_EQ(d.Colores[0], (ColorRtf{0, 0, 0}));
     EXPECT_EQ(d.Colores[2], (ColorRtf{31, 56, 100}));
