@@ -50,8 +50,9 @@ class VistaReporte {
     virtual ~VistaReporte() = default;
     virtual void SetSoloLectura(bool soloLectura) = 0;
     virtual void Limpiar() = 0;
-    // Loads RTF bytes (Windows-1252) into the view.
-    virtual void CargarRtf(const std::string& bytes) = 0;
+    // Loads RTF bytes (Windows-1252) into the view. Returns a message for the person when
+    // the view could not show all of it (a damaged template), else an empty text.
+    virtual std::string CargarRtf(const std::string& bytes) = 0;
     virtual void Imprimir(const std::string& tituloTrabajo) = 0;
 };
 
@@ -113,7 +114,10 @@ class VistaReporteMemoria : public VistaReporte {
 
     void SetSoloLectura(bool s) override { SoloLectura = s; }
     void Limpiar() override { Contenido.clear(); }
-    void CargarRtf(const std::string& bytes) override { Contenido = bytes; }
+    std::string CargarRtf(const std::string& bytes) override {
+        Contenido = bytes;
+        return {};
+    }
     void Imprimir(const std::string& titulo) override { TrabajosImpresos.push_back(titulo); }
 };
 

@@ -21,17 +21,25 @@ int FuenteReporteFormulario::Seleccionado(std::string_view control) const {
 
 // The report always follows a fresh evaluation. A failed evaluation leaves the view as
 // it was; a failure while filling reaches the person's error box through the caller and
-// leaves the view empty and writable until a later showing succeeds.
+// leaves the view empty and writable until a later showing succeeds. The view is
+// emptied only then: a report filled in full replaces what it showed in one step, so a
+// view can keep its document while the report stays the same.
 void TMainForm::TabSheet5Show(Emisor) {
     ErosionShow(Emisor::Formulario());
     if (Motor.FalloCalculo)
         return;
     Reporte.SetSoloLectura(false);
-    Reporte.Limpiar();
     FlujoReporte.clear();
-    LlenarReporte(RutaModelo, FlujoReporte, FuenteReporteFormulario(*this));
-    Reporte.CargarRtf(FlujoReporte);
+    try {
+        LlenarReporte(RutaModelo, FlujoReporte, FuenteReporteFormulario(*this));
+    } catch (...) {
+        Reporte.Limpiar();
+        throw;
+    }
+    const std::string aviso = Reporte.CargarRtf(FlujoReporte);
     Reporte.SetSoloLectura(true);
+    if (!aviso.empty())
+        Dialogos.Mensaje(aviso);
 }
 
 void TMainForm::Button8Click(Emisor) {

@@ -268,7 +268,8 @@ class PruebaVentanaPrincipal : public QObject {
         QVERIFY(vista->toPlainText().isEmpty());
         v.Pestanas()->setCurrentIndex(13);
         QCOMPARE(f.PestanaActiva(), 13);
-        QVERIFY(persona.Mensajes.empty());
+        QVERIFY2(persona.Mensajes.empty(),
+                 persona.Mensajes.empty() ? "" : persona.Mensajes.front().c_str());
         const QString texto = vista->toPlainText();
         QVERIFY(texto.startsWith(QStringLiteral("SOKAV")));
         QVERIFY(texto.contains(QStringLiteral("Reporte de erosión del lecho")));

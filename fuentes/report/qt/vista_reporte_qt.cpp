@@ -1,186 +1,103 @@
 #include "report/qt/vista_reporte_qt.h"
 
+#include "report/qt/documento_reporte_qt.h"
+#include "report/qt/paginas_reporte_qt.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextTable>
+#include <QTextDocument>
 
-#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <memory>
 
 namespace sokav {
 
 namespace {
 
-// Twips are 1/1440 inch; the document lays out at 96 pixels per inch.
-qreal Pixeles(int twips) {
-    return twips / 15.0;
-}
-
-Qt::Alignment Alinear(AlineacionRtf a) {
-    switch (a) {
-    case AlineacionRtf::Centro:
-        return Qt::AlignHCenter;
-    case AlineacionRtf::Derecha:
-        return Qt::AlignRight;
-    case AlineacionRtf::Justificada:
-        return Qt::AlignJustify;
-    case AlineacionRtf::Izquierda:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
-class Escritor {
-  public:
-    Escritor(QTextDocument& d, const DocumentoRtf& rtf) : doc_(d), rtf_(rtf), cursor_(&d) {}
-
-    void Escribir() {
-        bool libre = true; // the cursor's block is empty and not yet used
-        for (const BloqueRtf& b : rtf_.Bloques) {
-            if (const auto* p = std::get_if<ParrafoRtf>(&b)) {
-                Parrafo(cursor_, *p, libre);
-                libre = false;
-            } else {
-                Tabla(std::get<TablaRtf>(b));
-                cursor_.movePosition(QTextCursor::End);
-                libre = true; // a table is always followed by an empty block
-            }
-        }
-    }
-
-  private:
-    QColor Color(int i) const {
-        if (i <= 0 || i >= static_cast<int>(rtf_.Colores.size()))
-            return {};
-        const ColorRtf& c = rtf_.Colores[i];
-        return QColor(c.r, c.g, c.b);
-    }
-
-    QTextCharFormat Formato(const TramoRtf& t) const {
-        QTextCharFormat f;
-        if (t.Fuente >= 0 && t.Fuente < static_cast<int>(rtf_.Fuentes.size()) &&
-            !rtf_.Fuentes[t.Fuente].empty())
-            f.setFontFamilies({QString::fromStdString(rtf_.Fuentes[t.Fuente])});
-        f.setFontPointSize(t.MediosPuntos / 2.0);
-        f.setFontWeight(t.Negrita ? QFont::Bold : QFont::Normal);
-        f.setFontItalic(t.Cursiva);
-        f.setFontUnderline(t.Subrayado);
-        const QColor c = Color(t.Color);
-        if (c.isValid())
-            f.setForeground(c);
-        return f;
-    }
-
-    void Parrafo(QTextCursor& c, const ParrafoRtf& p, bool libre) {
-        QTextBlockFormat f;
-        f.setAlignment(Alinear(p.Alineacion));
-        f.setTopMargin(Pixeles(p.EspacioAntes));
-        f.setBottomMargin(Pixeles(p.EspacioDespues));
-        f.setLeftMargin(Pixeles(p.Sangria));
-        const QTextCharFormat primero =
-            p.Tramos.empty() ? QTextCharFormat() : Formato(p.Tramos.front());
-        if (libre) {
-            c.setBlockFormat(f);
-            c.setBlockCharFormat(primero);
-        } else {
-            c.insertBlock(f, primero);
-        }
-        for (const TramoRtf& t : p.Tramos) {
-            QString texto = QString::fromStdString(t.Texto);
-            texto.replace(QLatin1Char('\n'), QChar::LineSeparator);
-            c.insertText(texto, Formato(t));
-        }
-    }
-
-    void Tabla(const TablaRtf& t) {
-        int columnas = 0;
-        for (const FilaRtf& f : t.Filas)
-            columnas = std::max(columnas, static_cast<int>(f.Celdas.size()));
-        if (t.Filas.empty() || columnas == 0)
-            return;
-
-        QTextTableFormat formato;
-        formato.setBorder(1);
-        formato.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        formato.setBorderBrush(Qt::black);
-        formato.setBorderCollapse(true);
-        formato.setCellSpacing(0);
-        formato.setCellPadding(3);
-        QList<QTextLength> anchos;
-        int izquierda = 0;
-        for (const CeldaRtf& c : t.Filas.front().Celdas) {
-            const int ancho = c.BordeDerecho - izquierda;
-            anchos.append(ancho > 0 ? QTextLength(QTextLength::FixedLength, Pixeles(ancho))
-                                    : QTextLength());
-            izquierda = c.BordeDerecho;
-        }
-        while (anchos.size() < columnas)
-            anchos.append(QTextLength());
-        formato.setColumnWidthConstraints(anchos);
-
-        QTextTable* tabla =
-            cursor_.insertTable(static_cast<int>(t.Filas.size()), columnas, formato);
-        for (int r = 0; r < static_cast<int>(t.Filas.size()); ++r) {
-            const auto& celdas = t.Filas[r].Celdas;
-            for (int k = 0; k < static_cast<int>(celdas.size()); ++k) {
-                QTextTableCell celda = tabla->cellAt(r, k);
-                QTextCursor c = celda.firstCursorPosition();
-                bool libre = true;
-                for (const ParrafoRtf& p : celdas[k].Parrafos) {
-                    Parrafo(c, p, libre);
-                    libre = false;
-                }
-                // After the text: the first paragraph's character format is the cell's.
-                const QColor fondo = Color(celdas[k].Fondo);
-                if (fondo.isValid()) {
-                    QTextTableCellFormat cf = celda.format().toTableCellFormat();
-                    cf.setBackground(fondo);
-                    celda.setFormat(cf);
-                }
-            }
-        }
-    }
-
-    QTextDocument& doc_;
-    const DocumentoRtf& rtf_;
-    QTextCursor cursor_;
-};
+// Room around the text on screen, pixels; paper has the page's margins instead.
+constexpr qreal kMargenPantalla = 9;
 
 } // namespace
 
-void LlenarDocumento(QTextDocument& destino, const DocumentoRtf& documento) {
-    destino.clear();
-    destino.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));
-    Escritor(destino, documento).Escribir();
-}
-
-VistaReporteQt::VistaReporteQt(QWidget* padre) : QTextBrowser(padre) {
+VistaReporteQt::VistaReporteQt(QWidget* padre)
+    : QTextBrowser(padre), vacio_(new QTextDocument(this)) {
     setObjectName(QStringLiteral("JvxRichEdit1"));
     setOpenLinks(false);
     setReadOnly(true);
+    setDocument(vacio_);
 }
 
 void VistaReporteQt::SetSoloLectura(bool soloLectura) {
     setReadOnly(soloLectura);
 }
 
-void VistaReporteQt::Limpiar() {
-    clear();
+void VistaReporteQt::Mostrar(QTextDocument* documento) {
+    if (document() == documento)
+        return;
+    // The view lays the report out to the page's text width, whatever its own width;
+    // the wrapping is set first so that the document is laid out once, when shown.
+    if (documento == vacio_) {
+        setLineWrapMode(QTextEdit::WidgetWidth);
+    } else {
+        const int ancho =
+            static_cast<int>(std::ceil(documento->textWidth() + 2 * documento->documentMargin()));
+        if (lineWrapMode() != QTextEdit::FixedPixelWidth || lineWrapColumnOrWidth() != ancho) {
+            setLineWrapMode(QTextEdit::FixedPixelWidth);
+            setLineWrapColumnOrWidth(ancho);
+        }
+    }
+    setDocument(documento);
 }
 
-void VistaReporteQt::CargarRtf(const std::string& bytes) {
-    LlenarDocumento(*document(), LeerRtf(bytes));
+void VistaReporteQt::Limpiar() {
+    Mostrar(vacio_);
+}
+
+std::string VistaReporteQt::CargarRtf(const std::string& bytes) {
+    if (reporte_ && bytes == bytes_) {
+        Mostrar(reporte_);
+        return aviso_;
+    }
+    // Whatever the bytes, the person gets a message rather than a dead window.
+    try {
+        DocumentoRtf rtf = LeerRtf(bytes);
+        auto nuevo = std::make_unique<QTextDocument>();
+        LlenarDocumento(*nuevo, rtf);
+        nuevo->setDocumentMargin(kMargenPantalla);
+        bytes_ = bytes;
+        Mostrar(nuevo.get());
+        delete reporte_;
+        reporte_ = nuevo.release();
+        reporte_->setParent(this);
+        aviso_ = MensajeAvisos(rtf);
+        rtf_ = std::move(rtf);
+        return aviso_;
+    } catch (const std::exception& e) {
+        Mostrar(vacio_);
+        delete reporte_;
+        reporte_ = nullptr;
+        bytes_.clear();
+        rtf_ = {};
+        return std::string("El reporte no se puede mostrar: ") + e.what();
+    }
+}
+
+int VistaReporteQt::ImprimirEn(QPrinter& impresora) const {
+    if (document() != reporte_)
+        return 0;
+    return ImprimirDocumento(rtf_, impresora);
 }
 
 void VistaReporteQt::Imprimir(const std::string& tituloTrabajo) {
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setDocName(QString::fromStdString(tituloTrabajo));
+    impresora.setPageLayout(DisenoPagina(rtf_.Pagina));
     QPrintDialog dialogo(&impresora, this);
     dialogo.setWindowTitle(QString::fromStdString(tituloTrabajo));
     if (dialogo.exec() != QDialog::Accepted)
         return;
-    document()->print(&impresora);
+    ImprimirEn(impresora);
 }
 
 } // namespace sokav
