@@ -10,6 +10,8 @@ paquetes=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
   locales
+  # The report view's tests read the printed PDF back as text.
+  poppler-utils
 )
 if [ "${SOKAV_CON_OFICINA:-1}" = 1 ]; then
   # The report tests open the filled report in a real word processor.

@@ -271,11 +271,11 @@ class Lector {
         return p;
     }
 
-    void FinParrafo() {
+    void FinParrafo(bool ultimo = false) {
         if (E().destino != Destino::Cuerpo)
             return;
         // Past the bound of paragraphs the text runs on in the last one.
-        if (parrafos_ >= kRtfMaxParrafos) {
+        if (parrafos_ >= kRtfMaxParrafos && !ultimo) {
             Avisar("más de 20000 párrafos");
             AgregarTexto(" ");
             return;
@@ -346,7 +346,7 @@ class Lector {
         }
         if (!parrafo_.Tramos.empty()) {
             E().enTabla = false;
-            FinParrafo();
+            FinParrafo(true);
         }
     }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -228,6 +231,127 @@ TEST(RtfDocumento, TablasConVariosParrafosPorCelda) {
     EXPECT_EQ(t.Filas[1].Celdas[0].BordeDerecho, 1500);
     EXPECT_EQ(tablas[1]->Filas[0].Celdas[0].Texto(), "e");
     EXPECT_EQ(d.Texto(), "antes\na\nb\tc\nd\nentre\ne\n");
+}
+
+TEST(RtfDocumento, ModeloRepPaginaYDisposicion) {
+    const DocumentoRtf d = LeerRtf(ModeloRep());
+    EXPECT_TRUE(d.Avisos.empty());
+    EXPECT_EQ(d.Pagina.Ancho, 11906); // A4
+    EXPECT_EQ(d.Pagina.Alto, 16838);
+    EXPECT_EQ(d.Pagina.AnchoTexto(), 11906 - 2 * 1418);
+    EXPECT_EQ(d.Pagina.AltoTexto(), 16838 - 2 * 1418);
+
+    // Section headings keep with their table; the thin paragraphs between tables keep
+    // their 4-point mark.
+    const auto ps = Parrafos(d);
+    const auto geometria = std::find_if(ps.begin(), ps.end(), [](const ParrafoRtf* p) {
+        return p->Texto() == "1. Geometría del tramo";
+    });
+    ASSERT_NE(geometria, ps.end());
+    EXPECT_TRUE((*geometria)->ConSiguiente);
+    EXPECT_FALSE(ps[0]->ConSiguiente);
+    const auto separador =
+        std::find_if(ps.begin(), ps.end(), [](const ParrafoRtf* p) { return p->Tramos.empty(); });
+    ASSERT_NE(separador, ps.end());
+    EXPECT_EQ((*separador)->Marca.MediosPuntos, 8);
+    EXPECT_EQ((*separador)->EspacioDespues, 60);
+
+    const FilaRtf& fila = Tablas(d)[0]->Filas[1];
+    EXPECT_EQ(fila.Izquierda, 0);
+    EXPECT_EQ(fila.Hueco, 70);
+    for (const CeldaRtf& c : fila.Celdas) {
+        EXPECT_TRUE(c.Bordes);
+        EXPECT_EQ(c.Vertical, VerticalRtf::Centro);
+    }
+}
+
+TEST(RtfDocumento, PaginaYCeldasSinPalabrasDeControl) {
+    const DocumentoRtf d = LeerRtf(R"({\rtf1\trowd\cellx100\clvertalb\cellx200)"
+                                   R"(\pard\intbl a\cell b\cell\row})");
+    EXPECT_EQ(d.Pagina.Ancho, 12240); // US Letter and RTF's own margins
+    EXPECT_EQ(d.Pagina.AnchoTexto(), 12240 - 3600);
+    const FilaRtf& f = Tablas(d)[0]->Filas[0];
+    EXPECT_FALSE(f.Celdas[0].Bordes);
+    EXPECT_EQ(f.Celdas[0].Vertical, VerticalRtf::Arriba);
+    EXPECT_EQ(f.Celdas[1].Vertical, VerticalRtf::Abajo);
+}
+
+// Peak resident memory of the process, MB: it only grows, so the growth across a call
+// bounds what the call took.
+long PicoMemoriaMb() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss / 1024;
+}
+
+std::string Repetir(std::string_view s, std::size_t n) {
+    std::string r;
+    r.reserve(s.size() * n);
+    for (std::size_t i = 0; i < n; ++i)
+        r += s;
+    return r;
+}
+
+// A template is a file anyone can damage: whatever the bytes say, reading takes memory
+// in proportion to the bytes, keeps the text it can and says what it left out.
+TEST(RtfDocumento, ModeloDanadoSeLeeAcotado) {
+    const std::string celdas = "{\\rtf1\\trowd" + Repetir("\\cellx100", 200000) + "\\pard\\intbl " +
+                               Repetir("a\\cell ", 200000) + "\\row}";
+    const struct {
+        const char* caso;
+        std::string rtf;
+        std::string texto; // the body text kept
+    } casos[] = {
+        {"número de fuente enorme", R"({\rtf1{\fonttbl{\f999999999 Arial;}}Hola\par})", "Hola\n"},
+        {"10 MB de llaves", "{\\rtf1 x" + Repetir("{", 10u << 20) + "y", "xy\n"},
+        {"anidamiento profundo",
+         "{\\rtf1 x" + Repetir("{", 5000) + "\\b y" + Repetir("}", 5000) + "z}", "xyz\n"},
+        {"fila de 200000 celdas", celdas, Repetir("a\t", 62) + Repetir("a\n", 200000 - 62)},
+        {"tabla de 30000 filas",
+         "{\\rtf1" + Repetir("\\trowd\\cellx100\\pard\\intbl a\\cell\\row", 30000) + "}",
+         Repetir("a\n", 30000)},
+        {"60000 párrafos", "{\\rtf1 " + Repetir("p\\par ", 60000) + "}",
+         Repetir("p\n", 20000) + Repetir("p ", 40000) + "\n"},
+        {"tabla de colores sin fin", "{\\rtf1{\\colortbl" + Repetir(";", 100000) + "}\\cf99999 c}",
+         "c\n"},
+    };
+    for (const auto& c : casos) {
+        const long antes = PicoMemoriaMb();
+        const DocumentoRtf d = LeerRtf(c.rtf);
+        EXPECT_LT(PicoMemoriaMb() - antes, 200) << c.caso;
+        EXPECT_FALSE(d.Avisos.empty()) << c.caso;
+        EXPECT_NE(MensajeAvisos(d).find("dañado"), std::string::npos) << c.caso;
+        EXPECT_TRUE(d.Texto() == c.texto)
+            << c.caso << ": " << d.Texto().substr(0, 80); // no diff of megabytes
+        EXPECT_TRUE(d.Fuentes.empty()) << c.caso;
+        EXPECT_LE(d.Colores.size(), kRtfMaxColores) << c.caso;
+        for (const TablaRtf* t : Tablas(d))
+            for (const FilaRtf& f : t->Filas)
+                EXPECT_LE(f.Celdas.size(), kRtfMaxCeldasFila) << c.caso;
+    }
+}
+
+TEST(RtfDocumento, FormatoMasAllaDelAnidamientoNoQuedaPegado) {
+    // Past the bound, groups share the deepest one's state; once they close, what
+    // follows has the formatting it had before them.
+    const DocumentoRtf d =
+        LeerRtf("{\\rtf1 x" + Repetir("{", 5000) + "\\b y" + Repetir("}", 5000) + "z}");
+    const auto ps = Parrafos(d);
+    ASSERT_EQ(ps.size(), 1u);
+    ASSERT_EQ(ps[0]->Tramos.size(), 3u);
+    EXPECT_TRUE(ps[0]->Tramos[1].Negrita);
+    EXPECT_FALSE(ps[0]->Tramos[2].Negrita);
+}
+
+TEST(RtfDocumento, MedidasFueraDeEscalaSeAcotan) {
+    const DocumentoRtf d = LeerRtf(R"({\rtf1\paperw0\margl999999999 )"
+                                   R"(\pard\li-999999999\sa999999999\fs999999999 x\par})");
+    EXPECT_GE(d.Pagina.AnchoTexto(), 720);
+    const ParrafoRtf& p = *Parrafos(d)[0];
+    EXPECT_EQ(p.Sangria, -kRtfMaxMedida);
+    EXPECT_EQ(p.EspacioDespues, kRtfMaxMedida);
+    EXPECT_EQ(p.Tramos[0].MediosPuntos, kRtfMaxMediosPuntos);
+    EXPECT_TRUE(d.Avisos.empty());
 }
 
 } // namespace
