@@ -149,7 +149,9 @@ int ImprimirDocumento(const DocumentoRtf& rtf, QPrinter& impresora) {
         pintor.scale(escala, escala);
         pintor.translate(0, -f.Desde);
         pintor.setClipRect(franja);
-        contexto.clip = franja;
+        // Only what lies within the page is drawn at all: a PDF keeps the text of
+        // what the clip hides, and a reader would find a row's text on two pages.
+        contexto.clip = franja.adjusted(0, 1, 0, -1);
         documento.documentLayout()->draw(&pintor, contexto);
         pintor.restore();
     }
