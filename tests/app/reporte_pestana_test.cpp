@@ -191,5 +191,30 @@ TEST_F(PestanaReporte, LaFuenteLeeLosControlesDelFormulario) {
     EXPECT_EQ(&fuente.Motor(), &f.Motor);
 }
 
+// A view that could not show the whole report (a damaged template) says why; the person
+// reads it once the report is shown and the view is read-only again.
+class VistaConAviso : public VistaReporteMemoria {
+  public:
+    std::string CargarRtf(const std::string& bytes) override {
+        VistaReporteMemoria::CargarRtf(bytes);
+        SoloLecturaAlCargar = SoloLectura;
+        return "parte del reporte no se muestra";
+    }
+    bool SoloLecturaAlCargar = true;
+};
+
+TEST(PestanaReporteAviso, ElAvisoDeLaVistaLlegaALaPersona) {
+    PersonaGuionada persona;
+    VentanaGraficoMemoria grafico;
+    VistaConAviso vista;
+    TMainForm f(persona, grafico, vista, std::string(SOKAV_DIR_BINARIOS) + "/");
+    f.FormCreate();
+    f.MostrarPestana("TabSheet5");
+    EXPECT_FALSE(vista.Contenido.empty());
+    EXPECT_FALSE(vista.SoloLecturaAlCargar);
+    EXPECT_TRUE(vista.SoloLectura);
+    EXPECT_EQ(persona.Mensajes, std::vector<std::string>{"parte del reporte no se muestra"});
+}
+
 } // namespace
 } // namespace sokav

@@ -90,6 +90,8 @@ int VistaReporteQt::ImprimirEn(QPrinter& impresora) const {
 }
 
 void VistaReporteQt::Imprimir(const std::string& tituloTrabajo) {
+    if (document() != reporte_)
+        return; // an empty view has nothing to print
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setDocName(QString::fromStdString(tituloTrabajo));
     impresora.setPageLayout(DisenoPagina(rtf_.Pagina));
