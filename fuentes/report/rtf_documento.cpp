@@ -230,17 +230,33 @@ class Lector {
         pendiente_.clear();
     }
 
-    void AgregarTexto(const std::string& utf8) {
+    void AgregarTexto(std::string_view utf8) {
         if (utf8.empty() || E().destino != Destino::Cuerpo)
             return;
-        if (texto_ + utf8.size() > kRtfMaxTexto) {
+        // What fits of the text: a word processor lays a paragraph out whole, again for
+        // each of its runs, so a paragraph's text is bounded as well as the document's.
+        std::size_t cabe = utf8.size();
+        if (texto_ + cabe > kRtfMaxTexto) {
             Avisar("más de 1 MB de texto");
-            return;
+            cabe = kRtfMaxTexto - texto_;
+        }
+        if (largo_ + cabe > kMaxTextoParrafo) {
+            Avisar("párrafos de más de 32 KB de texto");
+            cabe = kMaxTextoParrafo - largo_;
+        }
+        if (cabe < utf8.size()) {
+            while (cabe > 0 && (static_cast<unsigned char>(utf8[cabe]) & 0xC0) == 0x80)
+                --cabe; // not inside a character
+            utf8 = utf8.substr(0, cabe);
+            if (utf8.empty())
+                return;
         }
         texto_ += utf8.size();
+        largo_ += utf8.size();
         auto& tramos = parrafo_.Tramos;
-        // Past the bound of runs a change of format starts no new run.
-        if (tramos.empty() || (!MismoFormato(tramos.back(), E().formato) && tramos_ < kMaxTramos)) {
+        // Past the bounds of runs a change of format starts no new run.
+        if (tramos.empty() || (!MismoFormato(tramos.back(), E().formato) && tramos_ < kMaxTramos &&
+                               tramos.size() < kMaxTramosParrafo)) {
             TramoRtf t = E().formato;
             t.Texto.clear();
             tramos.push_back(std::move(t));
@@ -267,6 +283,7 @@ class Lector {
         p.Marca.Texto.clear();
         p.Tramos = std::move(parrafo_.Tramos);
         parrafo_ = {};
+        largo_ = 0;
         ++parrafos_;
         return p;
     }
@@ -298,14 +315,20 @@ class Lector {
             // Past the bound of cells, rows are read as plain paragraphs.
             Avisar("más de 10000 celdas");
             tablaAbierta_ = false;
-            for (ParrafoRtf& p : celda_.Parrafos)
+            for (ParrafoRtf& p : celda_.Parrafos) {
+                if (!doc_.Bloques.empty() &&
+                    std::holds_alternative<ParrafoRtf>(doc_.Bloques.back()) &&
+                    Unir(std::get<ParrafoRtf>(doc_.Bloques.back()), p))
+                    continue;
                 doc_.Bloques.emplace_back(std::move(p));
+            }
         } else if (n >= kRtfMaxCeldasFila) {
             // The cells past the bound of a row join its last cell.
             Avisar("filas de más de 63 celdas");
             auto& ultima = fila_.Celdas.back().Parrafos;
             for (ParrafoRtf& p : celda_.Parrafos)
-                ultima.push_back(std::move(p));
+                if (ultima.empty() || !Unir(ultima.back(), p))
+                    ultima.push_back(std::move(p));
         } else {
             if (n < definiciones_.size()) {
                 const CeldaRtf& d = definiciones_[n];
@@ -318,6 +341,36 @@ class Lector {
             ++celdas_;
         }
         celda_ = {};
+    }
+
+    // Past the bound of paragraphs, a paragraph that would stand on its own joins the
+    // one before it, after a blank; false while the bound is not reached.
+    bool Unir(ParrafoRtf& anterior, ParrafoRtf& p) {
+        if (parrafos_ <= kRtfMaxParrafos)
+            return false;
+        Avisar("más de 20000 párrafos");
+        auto& tramos = anterior.Tramos;
+        if (Largo(anterior) + 1 + Largo(p) > kMaxTextoParrafo) {
+            Avisar("párrafos de más de 32 KB de texto");
+            return true;
+        }
+        if (!tramos.empty() && !p.Tramos.empty())
+            tramos.back().Texto += ' ';
+        for (TramoRtf& t : p.Tramos) {
+            if (!tramos.empty() &&
+                (MismoFormato(tramos.back(), t) || tramos.size() >= kMaxTramosParrafo))
+                tramos.back().Texto += t.Texto;
+            else
+                tramos.push_back(std::move(t));
+        }
+        return true;
+    }
+
+    static std::size_t Largo(const ParrafoRtf& p) {
+        std::size_t n = 0;
+        for (const TramoRtf& t : p.Tramos)
+            n += t.Texto.size();
+        return n;
     }
 
     void FinFila() {
@@ -579,6 +632,8 @@ class Lector {
     FilaRtf fila_;
     static constexpr std::size_t kLargoNombreFuente = 255;
     static constexpr std::size_t kMaxTramos = 50000;
+    static constexpr std::size_t kMaxTramosParrafo = 100;
+    static constexpr std::size_t kMaxTextoParrafo = 32768; // UTF-8 bytes
 
     std::vector<CeldaRtf> definiciones_; // the cells \trowd defines, without text
     CeldaRtf celdaSiguiente_;            // properties of the next \cellx
@@ -586,6 +641,7 @@ class Lector {
     bool tablaAbierta_ = false;
     std::size_t exceso_ = 0; // open groups past the bound of nesting
     std::size_t parrafos_ = 0, celdas_ = 0, tramos_ = 0, texto_ = 0;
+    std::size_t largo_ = 0; // text of the paragraph being gathered
     int fuentePorDefecto_ = 0;
     int fuente_ = -1;
     std::string nombreFuente_;

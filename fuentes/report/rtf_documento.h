@@ -10,8 +10,8 @@
 //
 // A template is a file the user can edit or damage, so what the reader builds is
 // bounded whatever the bytes say: font numbers, the colour table, group nesting, cells
-// per row and the document's cells, paragraphs and text. Past a bound it reads on and
-// keeps what it can; Avisos says what was left out.
+// per row, runs and text per paragraph, and the document's cells, paragraphs and text. Past a bound
+// it reads on and keeps what it can; Avisos says what was left out.
 
 #include <map>
 #include <string>

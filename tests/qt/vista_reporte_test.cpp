@@ -185,7 +185,6 @@ class PruebaVistaReporte : public QObject {
         int paginas = 0;
         const QStringList hojas = PaginasImpresas(rtf, carpeta.filePath("r.pdf"), &paginas);
         QCOMPARE(hojas.size(), paginas);
-        QVERIFY2(paginas == 4, qPrintable(QString::number(paginas)));
         for (int i = 0; i < hojas.size(); ++i) {
             QStringList lineas = hojas[i].split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             while (!lineas.isEmpty() && lineas.last().trimmed().isEmpty())
@@ -222,6 +221,35 @@ class PruebaVistaReporte : public QObject {
         QVERIFY(etiqueta > 0 && guion > 0);
         QVERIFY2(qAbs(guion - etiqueta - 18) < 1,
                  qPrintable(QStringLiteral("%1 %2").arg(guion).arg(etiqueta)));
+    }
+
+    // The bridge report takes as many pages as LibreOffice gives the same RTF.
+    void tantasPaginasComoLibreOffice() {
+        if (QProcess::execute(QStringLiteral("sh"),
+                              {QStringLiteral("-c"), QStringLiteral("command -v soffice")}) != 0)
+            QSKIP("LibreOffice (soffice) is not installed");
+        QTemporaryDir carpeta;
+        const std::string reporte = ReportePuente();
+        QFile rtf(carpeta.filePath(QStringLiteral("oficina.rtf")));
+        QVERIFY(rtf.open(QIODevice::WriteOnly));
+        rtf.write(reporte.data(), static_cast<qint64>(reporte.size()));
+        rtf.close();
+        QProcess oficina;
+        oficina.start(QStringLiteral("soffice"),
+                      {QStringLiteral("-env:UserInstallation=file://") + carpeta.filePath("perfil"),
+                       QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                       QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                       QStringLiteral("--outdir"), carpeta.path(), rtf.fileName()});
+        QVERIFY(oficina.waitForFinished(300000));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {carpeta.filePath(QStringLiteral("oficina.pdf"))});
+        QVERIFY(info.waitForFinished(30000));
+        const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                           .match(QString::fromUtf8(info.readAllStandardOutput()));
+        QVERIFY(m.hasMatch());
+        int paginas = 0;
+        PaginasImpresas(LeerRtf(reporte), carpeta.filePath(QStringLiteral("sokav.pdf")), &paginas);
+        QCOMPARE(paginas, m.captured(1).toInt());
     }
 
     // Wherever the page would end, a table row is never cut and a heading kept with

@@ -306,12 +306,19 @@ TEST(RtfDocumento, ModeloDanadoSeLeeAcotado) {
         {"10 MB de llaves", "{\\rtf1 x" + Repetir("{", 10u << 20) + "y", "xy\n"},
         {"anidamiento profundo",
          "{\\rtf1 x" + Repetir("{", 5000) + "\\b y" + Repetir("}", 5000) + "z}", "xyz\n"},
-        {"fila de 200000 celdas", celdas, Repetir("a\t", 62) + Repetir("a\n", 200000 - 62)},
+        // Cells past 63 join the row's last cell; paragraphs past the bound join the
+        // paragraph before them.
+        {"fila de 200000 celdas", celdas,
+         Repetir("a\t", 62) + Repetir("a\n", 20000 - 63) + "a" + Repetir(" a", 16383) + "\n"},
         {"tabla de 30000 filas",
          "{\\rtf1" + Repetir("\\trowd\\cellx100\\pard\\intbl a\\cell\\row", 30000) + "}",
-         Repetir("a\n", 30000)},
+         Repetir("a\n", 19999) + "a" + Repetir(" a", 10000) + "\n"},
         {"60000 párrafos", "{\\rtf1 " + Repetir("p\\par ", 60000) + "}",
-         Repetir("p\n", 20000) + Repetir("p ", 40000) + "\n"},
+         Repetir("p\n", 20000) + Repetir("p ", 16384) + "\n"},
+        {"párrafo de 100 KB", "{\\rtf1 " + std::string(100000, 'x') + "}",
+         std::string(32768, 'x') + "\n"},
+        {"formato que cambia sin fin", "{\\rtf1 " + Repetir("{\\b a}{\\i b}", 20000) + "}",
+         Repetir("ab", 16384) + "\n"},
         {"tabla de colores sin fin", "{\\rtf1{\\colortbl" + Repetir(";", 100000) + "}\\cf99999 c}",
          "c\n"},
     };
@@ -325,9 +332,15 @@ TEST(RtfDocumento, ModeloDanadoSeLeeAcotado) {
             << c.caso << ": " << d.Texto().substr(0, 80); // no diff of megabytes
         EXPECT_TRUE(d.Fuentes.empty()) << c.caso;
         EXPECT_LE(d.Colores.size(), kRtfMaxColores) << c.caso;
+        for (const ParrafoRtf* p : Parrafos(d))
+            EXPECT_LE(p->Tramos.size(), 100u) << c.caso;
         for (const TablaRtf* t : Tablas(d))
-            for (const FilaRtf& f : t->Filas)
+            for (const FilaRtf& f : t->Filas) {
                 EXPECT_LE(f.Celdas.size(), kRtfMaxCeldasFila) << c.caso;
+                for (const CeldaRtf& celda : f.Celdas)
+                    for (const ParrafoRtf& p : celda.Parrafos)
+                        EXPECT_LE(p.Tramos.size(), 100u) << c.caso;
+            }
     }
 }
 
