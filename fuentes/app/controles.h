@@ -62,6 +62,8 @@ class TMarcable : public TConTitulo {
   public:
     using TConTitulo::TConTitulo;
     bool Checked() const { return checked_; }
+    // Puts the state back as it was remembered: no click, the view is told.
+    void RestablecerMarcado(bool c) { Marcar(c); }
 
     std::function<void()> OnClick;
 

@@ -180,6 +180,8 @@ class TMainForm : public Notificador {
     bool Cerrada() const { return cerrada_; }
 
   private:
+    friend class RecuerdoFormulario;
+
     void CrearControles();
     void ConectarEventos();
     template <typename F> void ComoPersona(F&& f);

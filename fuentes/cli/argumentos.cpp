@@ -1,5 +1,7 @@
 #include "cli/argumentos.h"
 
+#include "app/catalogo.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -23,7 +25,50 @@ std::pair<std::string, std::string> ControlYResto(std::string_view valor, std::s
     return {std::string(valor.substr(0, p)), std::string(valor.substr(p + 1))};
 }
 
+// Lower case without accents: the Latin letters of the captions (UTF-8) become plain
+// ASCII letters, so "Geometría", "GEOMETRIA" and "geometria" are the same.
+std::string Plegar(std::string_view s) {
+    static const std::pair<const char*, char> acentos[] = {
+        {"á", 'a'}, {"à", 'a'}, {"ä", 'a'}, {"â", 'a'}, {"Á", 'a'}, {"À", 'a'}, {"Ä", 'a'},
+        {"Â", 'a'}, {"é", 'e'}, {"è", 'e'}, {"ë", 'e'}, {"ê", 'e'}, {"É", 'e'}, {"È", 'e'},
+        {"Ë", 'e'}, {"Ê", 'e'}, {"í", 'i'}, {"ì", 'i'}, {"ï", 'i'}, {"î", 'i'}, {"Í", 'i'},
+        {"Ì", 'i'}, {"Ï", 'i'}, {"Î", 'i'}, {"ó", 'o'}, {"ò", 'o'}, {"ö", 'o'}, {"ô", 'o'},
+        {"Ó", 'o'}, {"Ò", 'o'}, {"Ö", 'o'}, {"Ô", 'o'}, {"ú", 'u'}, {"ù", 'u'}, {"ü", 'u'},
+        {"û", 'u'}, {"Ú", 'u'}, {"Ù", 'u'}, {"Ü", 'u'}, {"Û", 'u'}, {"ñ", 'n'}, {"Ñ", 'n'},
+        {"ç", 'c'}, {"Ç", 'c'}};
+    std::string r;
+    size_t i = 0;
+    while (i < s.size()) {
+        bool hecho = false;
+        if (static_cast<unsigned char>(s[i]) >= 0x80)
+            for (const auto& [acento, letra] : acentos)
+                if (s.substr(i).starts_with(acento)) {
+                    r += letra;
+                    i += std::char_traits<char>::length(acento);
+                    hecho = true;
+                    break;
+                }
+        if (!hecho) {
+            const char c = s[i++];
+            r += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+    }
+    return r;
+}
+
 } // namespace
+
+std::optional<std::string> BuscarPestana(std::string_view texto) {
+    const std::string buscado = Plegar(texto);
+    for (const DefPestana& p : CatalogoPestanas())
+        if (Plegar(p.nombre) == buscado || Plegar(p.caption) == buscado)
+            return std::string(p.nombre);
+    return std::nullopt;
+}
+
+std::string TextoVersion() {
+    return "sokav-calc " SOKAV_VERSION "\n";
+}
 
 const std::vector<std::string>& NombresPestanas() {
     static const std::vector<std::string> nombres = {
@@ -52,10 +97,11 @@ Accion LeerAccion(std::string_view texto) {
         a.control = control;
         a.indice = LeerIndice(resto, texto);
     } else if (verbo == "mostrar") {
-        if (!EsPestana(valor))
+        auto pestana = BuscarPestana(valor);
+        if (!pestana)
             throw ErrorUso("pestaña desconocida: '" + std::string(valor) + "'");
         a.tipo = TipoAccion::Mostrar;
-        a.control = std::string(valor);
+        a.control = *pestana;
     } else if (verbo == "marcar" || verbo == "desmarcar") {
         if (valor.empty())
             throw ErrorUso("falta el control en la acción '" + a.original + "'");
@@ -115,9 +161,49 @@ OpcionesCalc LeerArgumentos(const std::vector<std::string>& args) {
         } else if (es("--accion")) {
             o.acciones.push_back(LeerAccion(valor("--accion")));
         } else if (es("--pestana")) {
-            o.pestana = valor("--pestana");
-            if (!EsPestana(o.pestana))
-                throw ErrorUso("pestaña desconocida: '" + o.pestana + "'");
+            const std::string texto = valor("--pestana");
+            auto pestana = BuscarPestana(texto);
+            if (!pestana)
+                throw ErrorUso("pestaña desconocida: '" + texto + "'");
+            o.pestana = *pestana;
+            o.pestanaDada = true;
+        } else if (es("--barrido")) {
+            try {
+                o.barridos.push_back(LeerEjeBarrido(valor("--barrido")));
+            } catch (const ErrorBarrido& e) {
+                throw ErrorUso(e.what());
+            }
+        } else if (es("--casos")) {
+            o.casos = valor("--casos");
+            if (o.casos->empty())
+                throw ErrorUso("falta el valor de la opción --casos");
+        } else if (es("--columnas")) {
+            std::vector<std::string> columnas;
+            const std::string lista = valor("--columnas");
+            size_t inicio = 0;
+            while (inicio <= lista.size()) {
+                size_t fin = lista.find(',', inicio);
+                if (fin == std::string::npos)
+                    fin = lista.size();
+                std::string c = lista.substr(inicio, fin - inicio);
+                if (c.empty())
+                    throw ErrorUso("columna vacía en --columnas '" + lista + "'");
+                columnas.push_back(std::move(c));
+                inicio = fin + 1;
+            }
+            o.columnas = std::move(columnas);
+        } else if (es("--csv")) {
+            o.csv = valor("--csv");
+            if (o.csv->empty())
+                throw ErrorUso("falta el valor de la opción --csv");
+        } else if (es("--grafico-barrido")) {
+            o.graficoBarrido = valor("--grafico-barrido");
+            if (o.graficoBarrido->empty())
+                throw ErrorUso("falta el valor de la opción --grafico-barrido");
+        } else if (arg == "--controles") {
+            o.controles = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--json") {
             o.json = true;
         } else if (es("--reporte")) {
@@ -136,16 +222,63 @@ OpcionesCalc LeerArgumentos(const std::vector<std::string>& args) {
             throw ErrorUso("opción desconocida: '" + arg + "'");
         }
     }
+    if (!o.barridos.empty() && o.casos)
+        throw ErrorUso("--barrido y --casos no se combinan: use uno de los dos");
+    if (!o.EsBarrido()) {
+        if (o.columnas || o.csv || o.graficoBarrido)
+            throw ErrorUso(std::string(o.columnas ? "--columnas"
+                                       : o.csv    ? "--csv"
+                                                  : "--grafico-barrido") +
+                           " necesita --barrido o --casos");
+    } else {
+        if (o.json || o.reporte || o.controles || o.seccion)
+            throw ErrorUso(std::string(o.json      ? "--json"
+                                       : o.reporte ? "--reporte"
+                                       : o.seccion ? "--seccion"
+                                                   : "--controles") +
+                           " no se combina con --barrido ni con --casos");
+        if (!o.pestanaDada)
+            o.pestana = PestanaBarrido;
+    }
+    if (o.controles && o.reporte)
+        throw ErrorUso("--reporte no se combina con --controles");
     return o;
 }
 
 std::string TextoAyuda() {
     return "Uso: sokav-calc [ARCHIVO.skv] [-a ACCION]... [--pestana TAB] [--json]\n"
            "                [--reporte SALIDA.rtf] [--plantilla RUTA] [--seccion SALIDA.svg]\n"
+           "     sokav-calc [ARCHIVO.skv] [-a ACCION]... --barrido CONTROL=DESDE:HASTA:N...\n"
+           "                [--columnas C1,C2,...] [--csv SALIDA.csv] [--grafico-barrido "
+           "SALIDA.svg]\n"
+           "     sokav-calc [ARCHIVO.skv] [-a ACCION]... --casos CASOS.csv [...]\n"
+           "     sokav-calc [ARCHIVO.skv] [-a ACCION]... --controles [--json]\n"
+           "     sokav-calc --version\n"
            "\n"
            "Arranca Sokav sin ventana, carga ARCHIVO.skv, aplica las acciones en orden,\n"
            "muestra la pestaña TAB (por omisión TabSheet5, el reporte) e imprime lo que se\n"
-           "ve: un resumen o, con --json, el estado completo.\n"
+           "ve: un resumen o, con --json, el estado completo. TAB es el nombre de la\n"
+           "pestaña o su título (\"Sokav. Local\"), sin importar acentos ni mayúsculas.\n"
+           "\n"
+           "Barridos y tablas de casos:\n"
+           "  --barrido CONTROL=DESDE:HASTA:N   N valores de DESDE a HASTA, en la unidad que\n"
+           "                          muestra el campo; con log:DESDE:HASTA:N, en serie\n"
+           "                          geométrica. Varios --barrido forman una grilla.\n"
+           "  --casos CASOS.csv       un caso por fila: cabecera con nombres de campos (y una\n"
+           "                          columna caso opcional), valores como se teclean; una\n"
+           "                          celda vacía deja el valor del estudio.\n"
+           "  --columnas C1,C2,...    campos a leer (por omisión, todos los resultados de las\n"
+           "                          pestañas de socavación)\n"
+           "  --csv SALIDA.csv        la tabla de resultados (por omisión, la salida estándar)\n"
+           "  --grafico-barrido SALIDA.svg   los resultados contra el primer campo variado\n"
+           "Cada caso se evalúa como si se tecleara en el estudio cargado (después de las\n"
+           "acciones) y se muestra la pestaña TAB (por omisión Erosion). Las celdas dan el\n"
+           "valor en la unidad base, vacías si el campo está oculto o sin calcular; la\n"
+           "columna panel da el texto del panel de estado.\n"
+           "\n"
+           "  --controles             lista cada control: nombre, pestaña, clase, título,\n"
+           "                          unidades y si es una entrada (con --json, en JSON)\n"
+           "  --version               la versión del programa\n"
            "\n"
            "Acciones:\n"
            "  mostrar=TAB             muestra una pestaña\n"

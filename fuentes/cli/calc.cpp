@@ -1,8 +1,11 @@
 #include "cli/calc.h"
 
 #include "app/main_form.h"
+#include "barrido/evaluador_casos.h"
 #include "cli/argumentos.h"
+#include "cli/barrido_calc.h"
 #include "cli/instantanea.h"
+#include "cli/lista_controles.h"
 #include "cli/seccion_calc.h"
 #include "project/archivo_proyecto.h"
 #include "project/grabado_seguro.h"
@@ -154,7 +157,7 @@ void Aplicar(TMainForm& form, PersonaCalc& persona, const Accion& a) {
 } // namespace
 
 int EjecutarCalc(const std::vector<std::string>& argumentos, const std::string& carpetaPrograma,
-                 std::ostream& salida, std::ostream& errores) {
+                 std::ostream& salida, std::ostream& errores, bool erroresEsTerminal) {
     OpcionesCalc opciones;
     try {
         opciones = LeerArgumentos(argumentos);
@@ -166,11 +169,16 @@ int EjecutarCalc(const std::vector<std::string>& argumentos, const std::string& 
         salida << TextoAyuda();
         return 0;
     }
+    if (opciones.version) {
+        salida << TextoVersion();
+        return 0;
+    }
     try {
         PersonaCalc persona(errores);
+        PersonaCasos personaForm(&persona);
         VentanaGraficoMemoria grafico;
         VistaReporteMemoria reporte;
-        TMainForm form(persona, grafico, reporte, carpetaPrograma);
+        TMainForm form(personaForm, grafico, reporte, carpetaPrograma);
         ComprobarAcciones(form, opciones.acciones);
 
         form.FormCreate();
@@ -182,9 +190,14 @@ int EjecutarCalc(const std::vector<std::string>& argumentos, const std::string& 
         }
         for (const Accion& a : opciones.acciones)
             Aplicar(form, persona, a);
+        if (opciones.EsBarrido())
+            return EjecutarBarrido(opciones, form, personaForm, salida, errores, erroresEsTerminal);
         form.MostrarPestana(opciones.pestana);
 
-        salida << (opciones.json ? InstantaneaJson(form) : ResumenTexto(form));
+        if (opciones.controles)
+            salida << ListaControles(form, opciones.json);
+        else
+            salida << (opciones.json ? InstantaneaJson(form) : ResumenTexto(form));
         salida.flush();
         if (!salida) {
             errores << "sokav-calc: no se pudo escribir la salida\n";

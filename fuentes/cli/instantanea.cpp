@@ -15,24 +15,6 @@ namespace sokav {
 
 namespace {
 
-// The quantity in base units. BaseValue re-reads the text; when the text does not read
-// (a typed text that was never corrected) the number held stands, converted the same way.
-double ValorBase(TUnidades& eu) {
-    try {
-        return static_cast<double>(eu.BaseValue());
-    } catch (const std::exception&) {
-        const int c = eu.CurrentUnit();
-        const int b = eu.BaseUnit();
-        const auto& f = eu.Factors();
-        const auto& o = eu.Offsets();
-        long double v = eu.Numero();
-        const int n = static_cast<int>(f.size());
-        if (c == b || c < 0 || c >= n || b < 0 || b >= n || f[c] == 0)
-            return static_cast<double>(v);
-        return static_cast<double>((v - o[c]) / f[c] * f[b] + o[b]);
-    }
-}
-
 void Motor(EscritorJson& j, const EstadoMotor& m) {
     auto num = [&](const char* n, double v) {
         j.Clave(n);
@@ -136,7 +118,7 @@ void Control(EscritorJson& j, TMainForm& form, const ControlCalc& c) {
         TUnidades& eu = form.Cantidad(c.nombre);
         campo("tipo"), j.Texto("cantidad");
         campo("texto"), j.Texto(eu.TextoVisible());
-        campo("valor"), j.Numero(ValorBase(eu));
+        campo("valor"), j.Numero(ValorBaseCampo(eu));
         campo("unidad"), j.Texto(eu.NombreUnidadElegida());
         campo("titulo"), j.Texto(eu.Caption());
         campo("visible"), j.Logico(eu.Visible());
@@ -236,19 +218,6 @@ void AdvertenciasDeResumen(std::ostream& o, const TMainForm& form, std::string_v
 }
 
 } // namespace
-
-std::string EnUnaLinea(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        if (c == '\r' || c == '\n') {
-            if (!r.empty() && r.back() != ' ')
-                r += ' ';
-        } else {
-            r += c;
-        }
-    }
-    return r;
-}
 
 std::string InstantaneaJson(TMainForm& form) {
     EscritorJson j;

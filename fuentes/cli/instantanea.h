@@ -2,6 +2,8 @@
 // What the form shows, as data: the snapshot that sokav-calc --json prints and the
 // readable summary it prints by default.
 
+#include "barrido/texto_campo.h"
+
 #include <string>
 
 namespace sokav {
@@ -15,9 +17,5 @@ std::string InstantaneaJson(TMainForm& form);
 // A Spanish summary: the status line, then tab by tab the visible result fields with
 // value and unit and the findings.
 std::string ResumenTexto(TMainForm& form);
-
-// The text on one line: a line break becomes a blank, except at the start or after a
-// blank. Captions and messages keep their breaks; a summary or message line cannot.
-std::string EnUnaLinea(const std::string& s);
 
 } // namespace sokav

@@ -1,5 +1,7 @@
 #include "cli/calc.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -16,5 +18,5 @@ int main(int argc, char** argv) {
         carpeta = exe.parent_path().string() + "/";
     else if (argc > 0)
         carpeta = std::filesystem::absolute(argv[0], ec).parent_path().string() + "/";
-    return sokav::EjecutarCalc(argumentos, carpeta, std::cout, std::cerr);
+    return sokav::EjecutarCalc(argumentos, carpeta, std::cout, std::cerr, ::isatty(2) == 1);
 }

@@ -295,6 +295,38 @@ void TESBSciFloatEdit::PedirFoco() {
         o.f();
 }
 
+// --- Memory
+
+TESBSciFloatEdit::Memoria TESBSciFloatEdit::Recordar() const {
+    return {numero_,        texto_,      null_,       nullStr_,       blankWhenNull_,
+            decimalPlaces_, sciRange_,   sciMin_,     sciMax_,        trimTrailingZeroes_,
+            fullAccuracy_,  boundLower_, boundUpper_, boundsEnabled_, readOnly_,
+            colorRO_,       visible_,    enabled_,    alignment_};
+}
+
+void TESBSciFloatEdit::Restablecer(const Memoria& m) {
+    numero_ = m.numero;
+    texto_ = m.texto;
+    null_ = m.null;
+    nullStr_ = m.nullStr;
+    blankWhenNull_ = m.blankWhenNull;
+    decimalPlaces_ = m.decimalPlaces;
+    sciRange_ = m.sciRange;
+    sciMin_ = m.sciMin;
+    sciMax_ = m.sciMax;
+    trimTrailingZeroes_ = m.trimTrailingZeroes;
+    fullAccuracy_ = m.fullAccuracy;
+    boundLower_ = m.boundLower;
+    boundUpper_ = m.boundUpper;
+    boundsEnabled_ = m.boundsEnabled;
+    readOnly_ = m.readOnly;
+    colorRO_ = m.colorRO;
+    visible_ = m.visible;
+    enabled_ = m.enabled;
+    alignment_ = m.alignment;
+    Avisar();
+}
+
 // --- User verbs
 
 void TESBSciFloatEdit::UsuarioCambiaTexto(const std::string& texto) {

@@ -160,6 +160,31 @@ class TESBSciFloatEdit {
     // OnExit. A conversion error is thrown and the remaining steps do not run.
     void Salir();
 
+    // --- Everything the program or a person may change after construction, to put the
+    // edit back exactly as it was without raising any event: a sweep starts every case
+    // from the loaded study. Views are told once.
+    struct Memoria {
+        long double numero = 0;
+        std::string texto;
+        bool null = false;
+        std::string nullStr;
+        bool blankWhenNull = false;
+        int decimalPlaces = 0;
+        bool sciRange = false;
+        long double sciMin = 0, sciMax = 0;
+        bool trimTrailingZeroes = false;
+        bool fullAccuracy = false;
+        long double boundLower = 0, boundUpper = 0;
+        bool boundsEnabled = false;
+        bool readOnly = false;
+        Color colorRO;
+        bool visible = true;
+        bool enabled = true;
+        Alineacion alignment = Alineacion::Izquierda;
+    };
+    Memoria Recordar() const;
+    void Restablecer(const Memoria& m);
+
   protected:
     // Sets the box text and runs the change handling (unless loading).
     void PonerTextoPlataforma(const std::string& s);

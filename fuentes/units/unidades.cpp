@@ -164,6 +164,19 @@ void TUnidades::SetEnabled(bool valor) {
         autoRecalculate_ = !valor;
 }
 
+TUnidades::MemoriaUnidades TUnidades::RecordarUnidades() const {
+    return {Recordar(), defaultUnit_, currentUnit_, itemIndex_, autoRecalculate_, caption_};
+}
+
+void TUnidades::RestablecerUnidades(const MemoriaUnidades& m) {
+    defaultUnit_ = m.defaultUnit;
+    currentUnit_ = m.currentUnit;
+    itemIndex_ = m.itemIndex;
+    autoRecalculate_ = m.autoRecalculate;
+    caption_ = m.caption;
+    Restablecer(m.edit);
+}
+
 void TUnidades::TerminarCarga() {
     TESBSciFloatEdit::TerminarCarga();
     ParseUnits();

@@ -99,6 +99,19 @@ class TUnidades : public TESBSciFloatEdit {
     void SetEnabled(bool valor) override;
     void TerminarCarga() override;
 
+    // The edit's memory with the unit chosen and the caption. The unit list and the
+    // range in base units are fixed when the form is built and are not part of it.
+    struct MemoriaUnidades {
+        Memoria edit;
+        int defaultUnit = 0;
+        int currentUnit = 0;
+        int itemIndex = 0;
+        bool autoRecalculate = false;
+        std::string caption;
+    };
+    MemoriaUnidades RecordarUnidades() const;
+    void RestablecerUnidades(const MemoriaUnidades& m);
+
   private:
     void ParseUnits();
     bool IndiceValido(int i) const { return i >= 0 && i < static_cast<int>(factors_.size()); }
