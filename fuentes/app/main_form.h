@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace sokav {
@@ -191,8 +192,17 @@ class TMainForm : public Notificador {
     // The diameter or compaction fields of one bed, then the Sedimento tab again.
     void MostrarLechoCohesivo(const std::string& lado);
 
-    std::map<std::string, std::unique_ptr<TUnidades>, std::less<>> cantidades_;
-    std::map<std::string, std::unique_ptr<TControl>, std::less<>> controles_;
+    // Handlers look controls up by name all the time (a scour evaluation does it about
+    // two hundred times): hashed, and found from a string_view without a copy.
+    struct HashNombre {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    template <typename T>
+    using PorNombre =
+        std::unordered_map<std::string, std::unique_ptr<T>, HashNombre, std::equal_to<>>;
+    PorNombre<TUnidades> cantidades_;
+    PorNombre<TControl> controles_;
     std::vector<std::string> ordenCantidades_;
     std::vector<TPestana*> pestanas_;
     int activa_ = 0;

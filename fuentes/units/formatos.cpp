@@ -26,7 +26,15 @@ Decimal Expandir(long double x) {
     if (x == 0)
         return d;
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 17);
+    // Most numbers the program shows were computed as doubles. The digits of a number
+    // depend only on its value, and the double conversion is many times faster than the
+    // long double one, which goes through the C library's printf.
+    const long double a = std::fabs(x);
+    const double comoDouble = static_cast<double>(a);
+    auto r =
+        static_cast<long double>(comoDouble) == a
+            ? std::to_chars(buf, buf + sizeof buf, comoDouble, std::chars_format::scientific, 17)
+            : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 17);
     std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
     auto e = s.find('e');
     for (char c : s.substr(0, e))
@@ -250,10 +258,68 @@ long double RedondearCifras(long double x, int cifras) {
     return LeerDecimal(FormatoCientifico(x, cifras - 1), x);
 }
 
+namespace {
+
+// The number of a decimal text (already checked by EsNumeroDecimal) when it is at most
+// 19 significant digits times a power of ten up to 10^27: the digits and the power are
+// then both exact long doubles, and one multiplication or division rounds once, to the
+// same number the C library gives. Nothing for any other text.
+std::optional<long double> LeerDecimalRapido(std::string_view s) {
+    static constexpr long double potencias[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                                1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                                1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                                1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    std::size_t i = 0;
+    const bool negativo = !s.empty() && s[0] == '-';
+    if (!s.empty() && (s[0] == '-' || s[0] == '+'))
+        ++i;
+    unsigned long long m = 0;
+    int cifras = 0, exponente = 0;
+    bool punto = false;
+    for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
+        if (s[i] == '.') {
+            punto = true;
+            continue;
+        }
+        const int d = s[i] - '0';
+        if (m == 0 && d == 0) {
+            if (punto)
+                --exponente;
+            continue;
+        }
+        if (++cifras > 19)
+            return std::nullopt;
+        m = m * 10 + static_cast<unsigned>(d);
+        if (punto)
+            --exponente;
+    }
+    if (i < s.size()) {
+        int e = 0;
+        std::string_view t = s.substr(i + 1);
+        if (!t.empty() && t[0] == '+')
+            t.remove_prefix(1);
+        auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), e);
+        if (ec != std::errc() || p != t.data() + t.size() || e > 1000 || e < -1000)
+            return std::nullopt;
+        exponente += e;
+    }
+    if (m == 0)
+        return negativo ? -0.0L : 0.0L;
+    if (exponente > 27 || exponente < -27)
+        return std::nullopt;
+    long double v = static_cast<long double>(m);
+    v = exponente >= 0 ? v * potencias[exponente] : v / potencias[-exponente];
+    return negativo ? -v : v;
+}
+
+} // namespace
+
 std::optional<long double> LeerDecimal(std::string_view texto) {
     std::string_view s = SinBlancos(texto);
     if (!EsNumeroDecimal(s))
         return std::nullopt;
+    if (auto v = LeerDecimalRapido(s))
+        return v;
     std::string copia(s);
     long double v = strtold_l(copia.c_str(), nullptr, LocaleC());
     if (std::isinf(v))

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <locale.h>
+#include <random>
 #include <string>
 
 using namespace sokav;
@@ -172,3 +176,39 @@ TEST_F(FormatosConComaDecimal, EscribenYLeenPunto) {
 }
 
 } // namespace
+
+// Reading and writing take short cuts for the usual numbers; those must give exactly
+// what the C library's long double conversions give, for every kind of text and value.
+TEST(Formatos, AtajosDanLoMismoQueLaBibliotecaC) {
+    std::mt19937_64 azar(20261212);
+    locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    for (int i = 0; i < 200000; ++i) {
+        std::string texto;
+        if (azar() % 2)
+            texto += '-';
+        const int cifras = 1 + static_cast<int>(azar() % 21);
+        const int punto = static_cast<int>(azar() % (cifras + 1));
+        for (int k = 0; k < cifras; ++k) {
+            if (k == punto && k > 0)
+                texto += '.';
+            texto += static_cast<char>('0' + azar() % 10);
+        }
+        if (azar() % 3 == 0)
+            texto += "e" + std::to_string(static_cast<int>(azar() % 70) - 35);
+        const long double esperado = strtold_l(texto.c_str(), nullptr, c);
+        const auto leido = LeerDecimal(texto);
+        ASSERT_TRUE(leido.has_value()) << texto;
+        ASSERT_EQ(std::memcmp(&*leido, &esperado, 10), 0) << texto;
+
+        // The digits a number is rounded from: for a value that a double holds, the
+        // double conversion gives the same 18 digits as the long double one.
+        const double d =
+            std::ldexp(static_cast<double>(azar() >> 11), static_cast<int>(azar() % 400) - 200);
+        char largo[64], corto[64];
+        auto fl = std::to_chars(largo, largo + 64, static_cast<long double>(d),
+                                std::chars_format::scientific, 17);
+        auto fc = std::to_chars(corto, corto + 64, d, std::chars_format::scientific, 17);
+        ASSERT_EQ(std::string(largo, fl.ptr), std::string(corto, fc.ptr)) << d;
+    }
+    freelocale(c);
+}
