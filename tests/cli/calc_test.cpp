@@ -202,7 +202,7 @@ TEST(Calc, UsageErrorsGiveOneLineAndStatusTwo) {
     const std::vector<std::vector<std::string>> casos = {
         {"--desconocida"},
         {"-x"},
-        {"--pestana", "Reporte"},
+        {"--pestana", "Informe"},
         {"--pestana"},
         {"-a"},
         {"-a", "volar=euBm"},
