@@ -1,5 +1,7 @@
 #include "app/qt/ventana_principal.h"
 
+#include "barrido/qt/ventana_parametrica.h"
+
 #include "app/qt/fila.h"
 #include "app/qt/frm_intro.h"
 #include "app/qt/grafica_curva.h"
@@ -187,6 +189,10 @@ void VentanaPrincipal::ConstruirMenu() {
     grabar->setObjectName(QStringLiteral("GrabarArchivo"));
     connect(grabar, &QAction::triggered, this,
             [this] { Gesto([this] { GrabarArchivoExecute(*form_); }); });
+    archivo->addSeparator();
+    QAction* parametrico = archivo->addAction(QStringLiteral("Estudio paramétrico..."));
+    parametrico->setObjectName(QStringLiteral("EstudioParametrico"));
+    connect(parametrico, &QAction::triggered, this, [this] { AbrirEstudioParametrico(); });
     archivo->addSeparator();
     QAction* imprimir = archivo->addAction(QStringLiteral("Imprimir &Reporte"));
     imprimir->setObjectName(QStringLiteral("ImprimirReporte"));
@@ -538,6 +544,17 @@ void VentanaPrincipal::RestaurarColocacion() {
     const QByteArray guardada = ajustes.value(QStringLiteral("Colocacion")).toByteArray();
     if (guardada.isEmpty() || !restoreGeometry(guardada))
         move(PosicionInicial);
+}
+
+// The parametric study works on a copy of the study: whatever it runs, this window's
+// study and its unsaved-changes mark stay as they are.
+void VentanaPrincipal::AbrirEstudioParametrico() {
+    std::unique_ptr<VentanaParametrica> ventana;
+    Gesto([&] {
+        ventana = std::make_unique<VentanaParametrica>(*form_, form_->CarpetaPrograma, this);
+    });
+    if (ventana)
+        ventana->exec();
 }
 
 } // namespace sokav

@@ -64,6 +64,7 @@ class VentanaPrincipal : public QMainWindow {
 
   private:
     void ConstruirMenu();
+    void AbrirEstudioParametrico();
     QWidget* ConstruirPestana(const DefPestana& def);
     void ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, Columna& columna);
     // The model tells the widget when what it shows changes.
