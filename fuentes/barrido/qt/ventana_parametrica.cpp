@@ -21,6 +21,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -29,6 +30,7 @@
 #include <QValueAxis>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -43,6 +45,22 @@ QString Q(const std::string& s) {
 // A caption on one line, without the blanks some captions end with.
 QString Titulo(TUnidades& eu) {
     return Q(EnUnaLinea(eu.Caption())).trimmed();
+}
+
+// A legend entry short enough to be read: the control, the method the caption names in
+// its last brackets, the unit, and in a grid the values of the other inputs.
+QString Leyenda(TMainForm& f, const SerieBarrido& s) {
+    const QString titulo = Titulo(f.Cantidad(s.columna));
+    QString r = Q(s.columna);
+    const int a = titulo.lastIndexOf(QLatin1Char('(')), b = titulo.lastIndexOf(QLatin1Char(')'));
+    if (a >= 0 && b > a)
+        r += QLatin1Char(' ') + titulo.mid(a, b - a + 1);
+    r += QStringLiteral(" [") + Q(UnidadBase(f.Cantidad(s.columna))) + QLatin1Char(']');
+    const QString leyenda = Q(s.leyenda);
+    const int grilla = leyenda.lastIndexOf(QStringLiteral("] ("));
+    if (grilla >= 0)
+        r += leyenda.mid(grilla + 1);
+    return r;
 }
 
 std::string Numero(const QString& texto) {
@@ -107,7 +125,9 @@ VentanaParametrica::VentanaParametrica(TMainForm& principal, const std::string& 
     resultados_->setObjectName(QStringLiteral("resultados"));
     const auto porOmision = estudio_->ResultadosPorOmision();
     for (const std::string& n : estudio_->Resultados()) {
-        auto* item = new QListWidgetItem(Q(n) + QStringLiteral(" — ") + Titulo(f.Cantidad(n)));
+        const QString titulo = Titulo(f.Cantidad(n));
+        auto* item =
+            new QListWidgetItem(titulo.isEmpty() ? Q(n) : Q(n) + QStringLiteral(" — ") + titulo);
         item->setData(Qt::UserRole, Q(n));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         const bool marcado = n == "euDHM_g_L" || n == "euDHM_c_H" || n == "euDHM_c_C" ||
@@ -134,9 +154,14 @@ VentanaParametrica::VentanaParametrica(TMainForm& principal, const std::string& 
     grafica_->setObjectName(QStringLiteral("grafica"));
     grafica_->setRenderHint(QPainter::Antialiasing);
     grafica_->setMinimumSize(560, 420);
+    grafica_->setMouseTracking(true);
+    grafica_->viewport()->setMouseTracking(true);
+    grafica_->viewport()->installEventFilter(this);
     grafica_->chart()->legend()->setAlignment(Qt::AlignBottom);
     valor_ = new QLabel(QStringLiteral(" "));
     valor_->setObjectName(QStringLiteral("valor"));
+    valor_->setWordWrap(true);
+    valor_->setMinimumWidth(1);
     auto* derecha = new QWidget;
     auto* capaDer = new QVBoxLayout(derecha);
     capaDer->setContentsMargins(0, 0, 0, 0);
@@ -165,6 +190,11 @@ VentanaParametrica::VentanaParametrica(TMainForm& principal, const std::string& 
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(division);
     resize(1180, 720);
+
+    // Enter runs the cases, wherever the focus is.
+    for (QPushButton* b : {cargar, quitarTabla_, exportar_, imagen_, cerrar})
+        b->setAutoDefault(false);
+    calcular->setFocus();
 
     connect(entrada_, &QComboBox::currentIndexChanged, this, [this] { EntradaElegida(); });
     connect(calcular, &QPushButton::clicked, this, [this] { Calcular(); });
@@ -320,12 +350,10 @@ void VentanaParametrica::Dibujar() {
     grafica->addAxis(ejeX, Qt::AlignBottom);
     grafica->addAxis(ejeY, Qt::AlignLeft);
     double xmin = 1e300, xmax = -1e300, ymin = 0, ymax = 0;
-    int serie = 0;
     for (const SerieBarrido& s : corrida_->grafico.series) {
         QColor color;
         bool primera = true;
-        const QString nombre = Q(s.leyenda);
-        const QString unidad = Q(UnidadBase(estudio_->Formulario().Cantidad(s.columna)));
+        const QString nombre = Leyenda(estudio_->Formulario(), s);
         for (const auto& tramo : s.tramos) {
             auto* linea = new QLineSeries;
             linea->setName(nombre);
@@ -347,16 +375,7 @@ void VentanaParametrica::Dibujar() {
                 for (auto* m : grafica->legend()->markers(linea))
                     m->setVisible(false);
             primera = false;
-            connect(linea, &QLineSeries::hovered, this,
-                    [this, nombre, unidad](const QPointF& p, bool dentro) {
-                        if (dentro)
-                            valor_->setText(nombre + QStringLiteral(": ") +
-                                            QString::number(p.y(), 'g', 6) + QLatin1Char(' ') +
-                                            unidad + QStringLiteral("  en  ") +
-                                            QString::number(p.x(), 'g', 6));
-                    });
         }
-        ++serie;
     }
     if (xmin > xmax)
         xmin = 0, xmax = 1;
@@ -368,9 +387,54 @@ void VentanaParametrica::Dibujar() {
     ejeY->setRange(ymin, ymax * 1.05);
     ejeX->applyNiceNumbers();
     ejeY->applyNiceNumbers();
+    ejeX->setLabelFormat(QStringLiteral("%g"));
+    ejeY->setLabelFormat(QStringLiteral("%g"));
     QChart* vieja = grafica_->chart();
     grafica_->setChart(grafica);
     delete vieja;
+}
+
+bool VentanaParametrica::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseMove && objeto == grafica_->viewport())
+        MostrarValor(grafica_->chart()->mapToValue(static_cast<QMouseEvent*>(evento)->position()));
+    return QDialog::eventFilter(objeto, evento);
+}
+
+// The case nearest the pointer along the horizontal axis, with every result it gave.
+void VentanaParametrica::MostrarValor(const QPointF& punto) {
+    if (!corrida_ || corrida_->valores.empty())
+        return;
+    size_t mejor = corrida_->valores.size();
+    double distancia = 0;
+    for (size_t i = 0; i < corrida_->valores.size(); ++i) {
+        const auto& x = corrida_->valores[i][0];
+        if (!x)
+            continue;
+        const double d = std::fabs(*x - punto.x());
+        if (mejor == corrida_->valores.size() || d < distancia)
+            mejor = i, distancia = d;
+    }
+    if (mejor == corrida_->valores.size())
+        return;
+    TMainForm& f = estudio_->Formulario();
+    const auto& fila = corrida_->valores[mejor];
+    const auto& entradas = corrida_->plan.entradas;
+    QStringList partes;
+    for (size_t i = 0; i < entradas.size(); ++i)
+        partes << Q(entradas[i]) + QStringLiteral(" = ") +
+                      (fila[i] ? QString::number(*fila[i], 'g', 6) : QStringLiteral("—")) +
+                      QLatin1Char(' ') + Q(UnidadBase(f.Cantidad(entradas[i])));
+    QStringList resultados;
+    for (size_t c = 0; c < corrida_->columnas.size(); ++c) {
+        const auto& v = fila[entradas.size() + c];
+        resultados << Q(corrida_->columnas[c]) + QStringLiteral(" = ") +
+                          (v ? QString::number(*v, 'g', 6) + QLatin1Char(' ') +
+                                   Q(UnidadBase(f.Cantidad(corrida_->columnas[c])))
+                             : QStringLiteral("—"));
+    }
+    valor_->setText(partes.join(QStringLiteral(", ")) + QStringLiteral(":  ") +
+                    resultados.join(QStringLiteral("   ")) + QStringLiteral("   (") +
+                    Q(corrida_->paneles[mejor]) + QLatin1Char(')'));
 }
 
 bool VentanaParametrica::ExportarCsv(const QString& ruta) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QCheckBox;
+class QPointF;
 class QChartView;
 class QComboBox;
 class QLabel;
@@ -51,8 +52,12 @@ class VentanaParametrica : public QDialog {
     bool ExportarCsv(const QString& ruta);
     bool GuardarImagen(const QString& ruta);
 
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
   private:
     void EntradaElegida();
+    void MostrarValor(const QPointF& punto);
     void Dibujar();
     std::vector<std::string> ColumnasMarcadas() const;
     void Avisar(const QString& texto);
