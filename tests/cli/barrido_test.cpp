@@ -192,6 +192,34 @@ TEST(EvaluadorCasos, MessagesOfACaseStayWithItAndNameTheField) {
     EXPECT_THROW(EvaluadorCasos(form, persona, "Nada", {"euQd"}, {}), ErrorBarrido);
 }
 
+TEST(EvaluadorCasos, AFieldInTheNullStateOrHiddenGivesAnEmptyCell) {
+    PersonaGuionada fuera;
+    fuera.Archivos.push_back(Ejemplo("puente.skv"));
+    PersonaCasos persona(&fuera);
+    VentanaGraficoMemoria grafico;
+    VistaReporteMemoria reporte;
+    TMainForm form(persona, grafico, reporte, CarpetaPrograma);
+    form.FormCreate();
+    CargarArchivoExecute(form);
+    // Results that no evaluation of this study has written yet.
+    form.Cantidad("euDHM_g_L").SetNull(true);
+    form.Cantidad("euDHM_c_C").SetVisible(false);
+    EvaluadorCasos ev(form, persona, "Erosion", {"euQd"}, {"euDHM_g_L", "euDHM_c_C"});
+    Caso c;
+    c.textos = {"0"}; // stops before the scour methods
+    const ResultadoCaso& fallido = ev.Evaluar(c);
+    EXPECT_EQ(fallido.celdas, (std::vector<std::string>{"0", "", ""}));
+    EXPECT_FALSE(fallido.valores[1].has_value());
+    EXPECT_NE(fallido.panel, "OK");
+    EXPECT_TRUE(fallido.rojo);
+    c.textos = {"3000"};
+    const ResultadoCaso& bueno = ev.Evaluar(c);
+    EXPECT_EQ(bueno.celdas[0], "3000");
+    EXPECT_NE(bueno.celdas[1], "");
+    EXPECT_NE(bueno.celdas[2], "");
+    EXPECT_EQ(bueno.panel, "OK");
+}
+
 // ---- The program: each CSV row against the JSON of the single run.
 
 // What the CSV must hold for a field of a snapshot: its `valor` when it shows a value.
