@@ -284,6 +284,8 @@ void TESBSciFloatEdit::DejarDeObservarFoco(int id) {
 }
 
 void TESBSciFloatEdit::Avisar() {
+    if (observadores_.empty())
+        return;
     auto copia = observadores_; // a view may stop observing while being told
     for (auto& o : copia)
         o.f();
