@@ -19,9 +19,9 @@ RecuerdoFormulario::RecuerdoFormulario(TMainForm& form)
         if (auto* x = dynamic_cast<TMarcable*>(control)) {
             marcables_.push_back({x, x->Visible(), x->Caption(), x->Checked()});
         } else if (auto* x = dynamic_cast<TPestana*>(control)) {
-            titulados_.push_back({x, x->Visible(), x->Caption(), x->Resaltada()});
+            titulados_.push_back({x, x, x->Visible(), x->Caption(), x->Resaltada()});
         } else if (auto* x = dynamic_cast<TConTitulo*>(control)) {
-            titulados_.push_back({x, x->Visible(), x->Caption(), false});
+            titulados_.push_back({x, nullptr, x->Visible(), x->Caption(), false});
         } else if (auto* x = dynamic_cast<TLista*>(control)) {
             listas_.push_back({x, x->Visible(), x->Items(), x->ItemIndex()});
         } else if (auto* x = dynamic_cast<TMemo*>(control)) {
@@ -74,8 +74,8 @@ void RecuerdoFormulario::Restablecer(TMainForm& form) const {
     for (const ConTitulo& t : titulados_) {
         t.control->SetVisible(t.visible);
         Titulo(*t.control, t.caption);
-        if (auto* p = dynamic_cast<TPestana*>(t.control))
-            p->SetResaltada(t.resaltada);
+        if (t.pestana)
+            t.pestana->SetResaltada(t.resaltada);
     }
     for (const Lista& l : listas_) {
         l.control->SetVisible(l.visible);

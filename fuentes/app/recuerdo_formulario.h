@@ -45,9 +45,10 @@ class RecuerdoFormulario {
     };
     struct ConTitulo {
         TConTitulo* control; // labels, buttons and tabs
+        TPestana* pestana;   // the same control when it is a tab
         bool visible;
         std::string caption;
-        bool resaltada; // tabs only
+        bool resaltada;
     };
     struct Memo {
         TMemo* control;

@@ -78,6 +78,50 @@ void Redondear(Decimal& d, int n) {
         d.digitos.pop_back();
 }
 
+// The digits of x rounded to n = cifras(exponent) significant digits, as Expandir then
+// Redondear give them. For a double of ordinary size, far enough from a half at the
+// cut, the shortest digits that read back to it round the same way as its 18 digits
+// (they lie within half a unit in the last place of it, about 11 units of the 17th
+// digit), and are many times quicker to get.
+template <typename F> Decimal Redondeado(long double x, F cifras) {
+    const long double a = std::fabs(x);
+    const double c = static_cast<double>(a);
+    if (a > 0 && static_cast<long double>(c) == a && c < 1e15) {
+        char buf[40];
+        auto r = std::to_chars(buf, buf + sizeof buf, c, std::chars_format::scientific);
+        std::string_view t(buf, static_cast<std::size_t>(r.ptr - buf));
+        const std::size_t e = t.find('e');
+        Decimal d;
+        d.negativo = std::signbit(x);
+        for (char ch : t.substr(0, e))
+            if (ch >= '0' && ch <= '9')
+                d.digitos.push_back(ch);
+        std::from_chars(t.data() + e + 1 + (t[e + 1] == '+'), t.data() + t.size(), d.exponente);
+        const int n = cifras(d.exponente);
+        // A power of ten may stand for a double just below it, a digit place lower.
+        if (d.digitos != "1" && n >= 0 && n <= 16) {
+            bool seguro = true;
+            if (static_cast<int>(d.digitos.size()) > n) {
+                unsigned long long resto = 0, mitad = 5;
+                for (int i = n; i < 17; ++i)
+                    resto = resto * 10 + (i < static_cast<int>(d.digitos.size())
+                                              ? static_cast<unsigned>(d.digitos[i] - '0')
+                                              : 0u);
+                for (int i = n + 1; i < 17; ++i)
+                    mitad *= 10;
+                seguro = (resto > mitad ? resto - mitad : mitad - resto) > 12;
+            }
+            if (seguro) {
+                Redondear(d, n);
+                return d;
+            }
+        }
+    }
+    Decimal d = Expandir(x);
+    Redondear(d, cifras(d.exponente));
+    return d;
+}
+
 // The digit that stands for 10^p.
 char DigitoEn(const Decimal& d, int p) {
     long i = static_cast<long>(d.exponente) - p;
@@ -141,8 +185,7 @@ std::string FormatoFijo(long double x, int decimales) {
         return {};
     if (decimales < 0)
         decimales = 0;
-    Decimal d = Expandir(x);
-    Redondear(d, d.exponente + 1 + decimales);
+    Decimal d = Redondeado(x, [&](int exponente) { return exponente + 1 + decimales; });
     std::string s;
     if (d.negativo && !d.digitos.empty())
         s.push_back('-');
@@ -165,8 +208,7 @@ std::string FormatoCientifico(long double x, int decimales) {
         return {};
     if (decimales < 0)
         decimales = 0;
-    Decimal d = Expandir(x);
-    Redondear(d, decimales + 1);
+    Decimal d = Redondeado(x, [&](int) { return decimales + 1; });
     std::string s;
     if (d.negativo && !d.digitos.empty())
         s.push_back('-');

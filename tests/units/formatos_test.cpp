@@ -212,3 +212,50 @@ TEST(Formatos, AtajosDanLoMismoQueLaBibliotecaC) {
     }
     freelocale(c);
 }
+
+// Away from a half at the cut, rounding the number's digits half away from zero is
+// plain correct rounding, which printf does on the exact binary value: the two must
+// agree on every double, small or large, whatever short cut the formats take. Numbers
+// within a hair of a half are left to the tests above.
+TEST(Formatos, FijoYCientificoRedondeanComoElValorExacto) {
+    std::mt19937_64 azar(7);
+    int comparados = 0;
+    for (int i = 0; i < 300000; ++i) {
+        const int tipo = static_cast<int>(azar() % 3);
+        double x;
+        if (tipo == 0) // any magnitude
+            x = std::ldexp(static_cast<double>(azar() >> 11) / 9007199254740992.0,
+                           static_cast<int>(azar() % 120) - 60);
+        else if (tipo == 1) // figures as the engine writes them
+            x = static_cast<double>(azar() % 100000000) / std::pow(10.0, azar() % 9);
+        else // the results of arithmetic on such figures
+            x = (static_cast<double>(azar() % 100000) / 1000.0) * 1.0000001 / 3.0;
+        const int decimales = static_cast<int>(azar() % 7);
+        const long double escalado = static_cast<long double>(x) * std::pow(10.0L, decimales);
+        const long double fraccion = escalado - std::floor(escalado);
+        if (std::fabs(fraccion - 0.5L) < 3e-15L * escalado + 1e-18L)
+            continue;
+        char esperado[128];
+        std::snprintf(esperado, sizeof esperado, "%.*Lf", decimales, static_cast<long double>(x));
+        ASSERT_EQ(FormatoFijo(x, decimales), esperado) << std::hexfloat << x << " " << decimales;
+
+        // Scientific: the same on the significant digits.
+        const int cifras = decimales + 1;
+        int exp10 = static_cast<int>(std::floor(std::log10(static_cast<long double>(x))));
+        const long double m = static_cast<long double>(x) / std::pow(10.0L, exp10 - decimales);
+        const long double f2 = m - std::floor(m);
+        if (x == 0 || std::fabs(f2 - 0.5L) < 3e-15L * m + 1e-18L)
+            continue;
+        char e[128];
+        std::snprintf(e, sizeof e, "%.*Le", cifras - 1, static_cast<long double>(x));
+        std::string s(e);
+        const size_t pe = s.find('e');
+        const int exp = std::stoi(s.substr(pe + 1));
+        const std::string esperadoCientifico =
+            s.substr(0, pe) + "E" + (exp < 0 ? "-" : "+") + std::to_string(std::abs(exp));
+        ASSERT_EQ(FormatoCientifico(x, decimales), esperadoCientifico)
+            << std::hexfloat << x << " " << decimales;
+        ++comparados;
+    }
+    EXPECT_GT(comparados, 250000);
+}
