@@ -5,8 +5,8 @@
 namespace sokav {
 
 RecuerdoFormulario::RecuerdoFormulario(TMainForm& form)
-    : motor_(form.Motor), modificado_(form.Modificado), activa_(form.activa_),
-      panel_(form.panel1_.Caption()), panelRojo_(form.panel1_.Rojo()),
+    : motor_(form.Motor), advertencias_(form.Advertencias), modificado_(form.Modificado),
+      activa_(form.activa_), panel_(form.panel1_.Caption()), panelRojo_(form.panel1_.Rojo()),
       panelVisible_(form.panel1_.Visible()), titulo_(form.chart1_.Titulo),
       tituloEjeX_(form.chart1_.TituloEjeX), tituloEjeY_(form.chart1_.TituloEjeY),
       serie1_(form.chart1_.Series1()), serie2_(form.chart1_.Series2()),
@@ -58,6 +58,7 @@ bool MismasEntradas(const TListaGrafico& l,
 
 void RecuerdoFormulario::Restablecer(TMainForm& form) const {
     form.Motor = motor_;
+    form.Advertencias = advertencias_;
     form.Modificado = modificado_;
     form.activa_ = activa_;
     form.FlujoReporte = flujoReporte_;

@@ -1,13 +1,14 @@
 #pragma once
 // The whole state of a form as a person and the engine left it: every control, the
-// engine record, the active tab, the status panel, the chart, the report bytes and the
-// unsaved-changes mark. Putting it back raises no event, so a form can run one case,
-// be put back, and run the next as if it had just been loaded: nothing of one case
-// reaches another (results a stopped evaluation did not refresh, an error stop, the
-// accumulation choices, a text that did not read).
+// engine record, the validity notes, the active tab, the status panel, the chart, the report bytes
+// and the unsaved-changes mark. Putting it back raises no event, so a form can run one case, be put
+// back, and run the next as if it had just been loaded: nothing of one case reaches another
+// (results a stopped evaluation did not refresh, an error stop, the accumulation choices, a text
+// that did not read).
 
 #include "app/controles.h"
 #include "engine/estado_motor.h"
+#include "engine/validez.h"
 #include "units/unidades.h"
 
 #include <string>
@@ -64,6 +65,7 @@ class RecuerdoFormulario {
     std::vector<Memo> memos_;
 
     EstadoMotor motor_;
+    std::vector<NotaValidez> advertencias_;
     bool modificado_ = false;
     int activa_ = 0;
     std::string panel_;
