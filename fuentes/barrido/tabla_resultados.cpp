@@ -98,7 +98,9 @@ DatosGraficoBarrido ArmarGraficoBarrido(TMainForm& form, const EvaluadorCasos& e
         for (size_t g = 0; g < ordenGrupos.size(); ++g) {
             SerieBarrido s;
             s.columna = columnas[c];
-            s.leyenda = columnas[c] + " — " + Titulo(form, columnas[c]) + " [" + unidad + "]";
+            // A caption the last case did not set stays out rather than showing a dash.
+            const std::string titulo = Titulo(form, columnas[c]);
+            s.leyenda = columnas[c] + (titulo.empty() ? "" : " — " + titulo) + " [" + unidad + "]";
             for (size_t i = 1; i < entradas.size(); ++i)
                 s.leyenda += (i == 1 ? " (" : ", ") + entradas[i] + " = " + ordenGrupos[g][i - 1] +
                              " " + UnidadBase(form.Cantidad(entradas[i]));
