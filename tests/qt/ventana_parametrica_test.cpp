@@ -11,6 +11,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
@@ -85,6 +86,29 @@ class PruebaVentanaParametrica : public QObject {
         QVERIFY(p.GuardarImagen(dir.filePath(QStringLiteral("g.png"))));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("g.png"))));
         QCOMPARE(InstantaneaJson(f), antes);
+    }
+
+    void RunsACaseTableAndKeepsAFailedCaseAsARow() {
+        VentanaPrincipal v(&persona, &grafico, &reporte);
+        v.Arrancar();
+        TMainForm& f = v.Formulario();
+        persona.Archivos.push_back(std::string(SOKAV_DIR_FUENTE) + "/ejemplos/puente.skv");
+        CargarArchivoExecute(f);
+        VentanaParametrica p(f, std::string(SOKAV_DIR_BINARIOS) + "/");
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("casos.csv"));
+        QFile t(ruta);
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write("caso,euQd\nQ100,4000\nseco,0\nQ500,6500\n");
+        t.close();
+        QVERIFY(p.CargarTabla(ruta));
+        p.Calcular();
+        QVERIFY(p.Corrida().has_value());
+        QCOMPARE(p.Corrida()->paneles.size(), size_t(3));
+        QCOMPARE(p.Corrida()->paneles[0], std::string("OK"));
+        QVERIFY(p.Corrida()->paneles[1] != "OK");
+        QVERIFY(p.Corrida()->csv.rfind("caso,euQd [m³/s],", 0) == 0);
+        QVERIFY(p.Estado()->text().contains(QStringLiteral("1 no terminaron")));
     }
 };
 
