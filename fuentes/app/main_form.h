@@ -85,6 +85,9 @@ class TMainForm : public Notificador {
     // (advertencias.h)
     std::vector<NotaValidez> Advertencias;
     bool Modificado = false;
+    // The study file last loaded or saved (empty before the first): the file dialogs
+    // start from it.
+    std::string ArchivoEstudio;
     std::string CarpetaPrograma;
     std::string RutaModelo;   // folder of the executable + "ModeloRep.rtf"
     std::string FlujoReporte; // RTF bytes of the last report

@@ -118,8 +118,13 @@ void CargarArchivoExecute(TMainForm& form) {
         form.Dialogos.ArchivoParaAbrir(std::string(FiltroProyecto), std::string(ExtensionProyecto));
     if (!ruta)
         return;
+    CargarArchivo(form, *ruta);
+}
+
+void CargarArchivo(TMainForm& form, const std::string& ruta) {
+    form.ArchivoEstudio = ruta;
     try {
-        CargarProyecto(form, AbrirPerfil(*ruta));
+        CargarProyecto(form, AbrirPerfil(ruta));
     } catch (const std::exception& e) {
         // What escapes the handlers goes to the standard error box; the load stops.
         form.Dialogos.Mensaje(e.what());
@@ -150,6 +155,7 @@ void GrabarArchivoExecute(TMainForm& form) {
         return;
     }
     form.Modificado = false;
+    form.ArchivoEstudio = *ruta;
 }
 
 } // namespace sokav

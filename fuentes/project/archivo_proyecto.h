@@ -4,6 +4,7 @@
 // seven sections named after the input tabs.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace sokav {
@@ -43,9 +44,12 @@ void GrabarProyecto(TMainForm& form, Perfil& perfil);
 // "&Cargar": asks for a file to open (a cancel changes nothing) and loads it. An absent
 // or unreadable file loads as all values missing, without a message.
 void CargarArchivoExecute(TMainForm& form);
+// What "&Cargar" does once the file is chosen; the file becomes the study's file.
+void CargarArchivo(TMainForm& form, const std::string& ruta);
 
 // "&Grabar": asks for a file to save to (a cancel changes nothing), asks before
-// replacing an existing file, writes all inputs and clears Modificado. A file that
+// replacing an existing file, writes all inputs, clears Modificado and makes the file
+// the study's file. A file that
 // cannot be written shows "Unable to write to <file>" and stays as it was, and so
 // does the mark.
 void GrabarArchivoExecute(TMainForm& form);

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 #include <QUrl>
@@ -48,6 +49,13 @@ std::optional<std::string> PersonaQt::ElegirArchivo(const std::string& filtro,
     } else {
         dialogo.setAcceptMode(QFileDialog::AcceptOpen);
         dialogo.setFileMode(QFileDialog::ExistingFile);
+    }
+    const QString estudio = estudio_ ? QFile::decodeName(estudio_().c_str()) : QString();
+    if (!estudio.isEmpty()) {
+        const QFileInfo archivo(estudio);
+        dialogo.setDirectory(archivo.absolutePath());
+        if (grabar)
+            dialogo.selectFile(archivo.fileName());
     }
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;

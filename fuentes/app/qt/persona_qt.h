@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace sokav {
 
 // "Archivos Sokav|*.skv|Todos|*.*" as a file dialog filter:
@@ -18,6 +20,9 @@ class PersonaQt : public Persona {
   public:
     // The boxes and dialogs open over the given window.
     void SetVentana(QWidget* ventana) { ventana_ = ventana; }
+    // The study's file, where the file dialogs start (the save dialog with its name);
+    // an empty path leaves them where Qt opens them.
+    void SetEstudio(std::function<std::string()> estudio) { estudio_ = std::move(estudio); }
 
     void Mensaje(const std::string& texto) override;
     bool PreguntaSiNo(const std::string& texto) override;
@@ -31,6 +36,7 @@ class PersonaQt : public Persona {
     std::optional<std::string> ElegirArchivo(const std::string& filtro,
                                              const std::string& extension, bool grabar);
     QPointer<QWidget> ventana_;
+    std::function<std::string()> estudio_;
 };
 
 } // namespace sokav
