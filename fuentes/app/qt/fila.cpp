@@ -93,7 +93,7 @@ int Fila::AnchoEtiqueta() const {
 
 int Fila::AnchoControl(QWidget* control) const {
     if (control == campo_)
-        return AnchoCampo + Separacion + TUnidades::AnchoSelector;
+        return AnchoCampo + Separacion + campo_->Selector()->width();
     // Selection lists are as wide as a quantity field; other controls take what they need.
     return std::max(control->sizeHint().width(),
                     qobject_cast<QComboBox*>(control) ? AnchoCampo : 0);

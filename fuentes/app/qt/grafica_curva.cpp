@@ -3,24 +3,58 @@
 #include <QChart>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
 
 namespace sokav {
 
 namespace {
-// A point label is drawn on one line: its line breaks become blanks.
+// The form breaks the label's lines with a carriage return.
 QString Texto(const std::string& s) {
     QString t = QString::fromStdString(s);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
+}
+
+// An axis from 0 (or below, for negative values) to the first round figure at or past
+// the largest value, in five to ten steps of 1, 2, 2.5 or 5 times a power of ten.
+struct Escala {
+    double minimo, maximo;
+    int marcas;
+};
+Escala EscalaRedonda(double menor, double mayor) {
+    const double desde = std::min(0.0, menor);
+    const double tramo = mayor - desde;
+    if (!(tramo > 0) || !std::isfinite(tramo))
+        return {desde, desde + 1, 6};
+    Escala mejor{desde, mayor, 0};
+    double sobra = std::numeric_limits<double>::infinity();
+    const double base = std::pow(10.0, std::floor(std::log10(tramo / 10)));
+    for (double potencia : {base, base * 10})
+        for (double m : {1.0, 2.0, 2.5, 5.0}) {
+            const double paso = m * potencia;
+            const double inicio = std::floor(desde / paso) * paso;
+            const int pasos = static_cast<int>(std::ceil((mayor - inicio) / paso - 1e-9));
+            if (pasos < 5 || pasos > 10)
+                continue;
+            const double fin = inicio + pasos * paso;
+            if (fin - mayor < sobra) {
+                sobra = fin - mayor;
+                mejor = {inicio, fin, pasos + 1};
+            }
+        }
+    if (mejor.marcas == 0)
+        return {desde, mayor, 6};
+    return mejor;
 }
 } // namespace
 
 GraficaCurva::GraficaCurva(TGrafica& modelo, QWidget* padre) : QChartView(padre), modelo_(modelo) {
     setObjectName(QString::fromStdString(modelo.Nombre()));
     auto* grafica = new QChart;
-    grafica->legend()->setAlignment(Qt::AlignBottom);
+    grafica->legend()->setAlignment(Qt::AlignTop);
 
     serie1_ = new QLineSeries(grafica);
     serie1_->setObjectName(QStringLiteral("Series1"));
@@ -35,8 +69,8 @@ GraficaCurva::GraficaCurva(TGrafica& modelo, QWidget* padre) : QChartView(padre)
     serie2_->setBorderColor(Qt::darkGreen);
     serie2_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     serie2_->setMarkerSize(9);
-    serie2_->setPointLabelsVisible(true);
-    serie2_->setPointLabelsClipping(false);
+    // Its label is drawn apart (a series label has one line and may cross the axes).
+    serie2_->setPointLabelsVisible(false);
 
     grafica->addSeries(serie1_);
     grafica->addSeries(serie2_);
@@ -53,6 +87,9 @@ GraficaCurva::GraficaCurva(TGrafica& modelo, QWidget* padre) : QChartView(padre)
     }
     setChart(grafica);
     setRenderHint(QPainter::Antialiasing);
+    etiqueta_ = new QGraphicsSimpleTextItem(grafica);
+    etiqueta_->setZValue(10);
+    connect(grafica, &QChart::plotAreaChanged, this, [this] { ColocarEtiqueta(); });
 
     modelo_.AlCambiar = [this] { Refrescar(); };
     Refrescar();
@@ -78,12 +115,13 @@ void GraficaCurva::Refrescar() {
         etiqueta = Texto(p.Etiqueta);
     }
     serie2_->replace(puntos);
-    // A series labels all its points with one format; this one has a single point.
-    serie2_->setPointLabelsFormat(etiqueta);
+    etiqueta_->setText(etiqueta);
+    etiqueta_->setVisible(!puntos.isEmpty() && !etiqueta.isEmpty());
 
     if (curva.isEmpty() && puntos.isEmpty()) {
         ejeX_->setRange(0, 1);
         ejeY_->setRange(0, 1);
+        ColocarEtiqueta();
         return;
     }
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
@@ -96,14 +134,28 @@ void GraficaCurva::Refrescar() {
             y1 = primero ? p.y() : std::max(y1, p.y());
             primero = false;
         }
-    if (x1 <= x0)
-        x1 = x0 + 1;
-    if (y1 <= y0)
-        y1 = y0 + 1;
-    ejeX_->setRange(x0, x1);
-    ejeY_->setRange(y0, y1);
-    ejeX_->applyNiceNumbers();
-    ejeY_->applyNiceNumbers();
+    for (auto [eje, menor, mayor] : {std::tuple{ejeX_, x0, x1}, std::tuple{ejeY_, y0, y1}}) {
+        const Escala e = EscalaRedonda(menor, mayor);
+        eje->setRange(e.minimo, e.maximo);
+        eje->setTickCount(e.marcas);
+    }
+    ColocarEtiqueta();
+}
+
+// Up and to the right of the point, moved back inside the plotting area where it would
+// leave it, so that it never covers the axes' figures.
+void GraficaCurva::ColocarEtiqueta() {
+    if (serie2_->count() == 0)
+        return;
+    const QRectF area = chart()->plotArea();
+    const QPointF punto = chart()->mapToPosition(serie2_->at(0), serie2_);
+    const QRectF caja = etiqueta_->boundingRect();
+    constexpr double Margen = 6;
+    double x = punto.x() + Margen;
+    double y = punto.y() - caja.height() - Margen;
+    x = std::clamp(x, area.left() + 2, std::max(area.left() + 2, area.right() - caja.width() - 2));
+    y = std::clamp(y, area.top() + 2, std::max(area.top() + 2, area.bottom() - caja.height() - 2));
+    etiqueta_->setPos(x, y);
 }
 
 } // namespace sokav

@@ -2,6 +2,7 @@
 
 #include "barrido/qt/ventana_parametrica.h"
 
+#include "app/qt/barra_pestanas.h"
 #include "app/qt/fila.h"
 #include "app/qt/frm_intro.h"
 #include "app/qt/grafica_curva.h"
@@ -10,6 +11,7 @@
 #include "project/archivo_proyecto.h"
 #include "report/qt/vista_reporte_qt.h"
 #include "units/qt/campo_unidades.h"
+#include "units/qt/rueda_con_foco.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -59,9 +62,36 @@ QString Texto(const std::string& s) {
     return t;
 }
 
-// Which kind of model a control name stands for in the form.
+// Where the window keeps its placement: the executable's name, as the settings key.
 QString NombreSettings() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+// How the boxes of a tab stand so that the tab fits the window: bands from top to
+// bottom, each a row of columns side by side, each column boxes from top to bottom
+// (indexes into the tab's boxes). Other tabs stack their boxes in one column.
+using Bandas = std::vector<std::vector<std::vector<int>>>;
+
+Bandas BandasDe(const DefPestana& def) {
+    static const std::map<std::string_view, Bandas> disposiciones = {
+        // The two Manning coefficients side by side leave the rating curve more room.
+        {"Disipacion", {{{0}, {1}}, {{2}}}},
+        // Channel and flood-plain beds side by side, as the engineer compares them.
+        {"Sedimento", {{{0}, {1}}, {{2}}, {{3}}}},
+    };
+    auto it = disposiciones.find(def.nombre);
+    if (it != disposiciones.end())
+        return it->second;
+    Bandas una;
+    for (int g = 0; g < static_cast<int>(def.grupos.size()); ++g)
+        una.push_back({{g}});
+    return una;
+}
+
+// Result boxes whose findings stand beside their fields rather than above them.
+bool MemoAlLado(const DefPestana& def, int grupo) {
+    const std::string_view n = def.nombre;
+    return (n == "Sedimento" && grupo == 3) || (n == "Forzante" && grupo == 1);
 }
 
 } // namespace
@@ -72,6 +102,7 @@ VentanaPrincipal::VentanaPrincipal(Persona* persona, VentanaGrafico* grafico, Vi
     if (!persona) {
         personaPropia_ = std::make_unique<PersonaQt>();
         personaPropia_->SetVentana(this);
+        personaPropia_->SetEstudio([this] { return form_->ArchivoEstudio; });
         persona = personaPropia_.get();
     }
     if (!grafico) {
@@ -98,8 +129,11 @@ VentanaPrincipal::VentanaPrincipal(Persona* persona, VentanaGrafico* grafico, Vi
     capa->setSpacing(0);
     pestanas_ = new QTabWidget(central);
     pestanas_->setObjectName(QStringLiteral("pcTabs"));
+    // The rows of tabs come first in the keyboard's order, as a tab bar would.
+    barra_ = new BarraPestanas(pestanas_, central);
     for (const DefPestana& def : CatalogoPestanas())
         pestanas_->addTab(ConstruirPestana(def), Texto(form_->Pestana(def.nombre).Caption()));
+    capa->addWidget(barra_);
     capa->addWidget(pestanas_, 1);
 
     panel_ = new QLabel(central);
@@ -114,10 +148,15 @@ VentanaPrincipal::VentanaPrincipal(Persona* persona, VentanaGrafico* grafico, Vi
     for (TPestana* p : form_->Pestanas())
         p->AlCambiar = [this] { RefrescarPestanas(); };
 
-    // The window keeps its designed size; the user cannot stretch it.
+    // The window keeps its designed size: a single fixed border, nothing to maximise,
+    // nothing to stretch by dragging.
     central->setFixedSize(AnchoCliente, AltoCliente);
     setCentralWidget(central);
     ConstruirMenu();
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(pestanas_, &QTabWidget::currentChanged, this, &VentanaPrincipal::PestanaElegida);
 
     marcas_ = std::make_unique<MarcasValidez>(
@@ -147,6 +186,16 @@ void VentanaPrincipal::Arrancar(Presentacion presentacion) {
     RestaurarColocacion();
 }
 
+void VentanaPrincipal::AbrirEstudio(const QString& ruta) {
+    const QFileInfo archivo(ruta);
+    const std::string nombre = QFile::encodeName(archivo.absoluteFilePath()).toStdString();
+    if (!archivo.isFile()) {
+        form_->Dialogos.Mensaje("No se encontró el archivo " + nombre);
+        return;
+    }
+    Gesto([this, &nombre] { CargarArchivo(*form_, nombre); });
+}
+
 QWidget* VentanaPrincipal::Control(std::string_view nombre) const {
     auto it = widgets_.find(nombre);
     return it == widgets_.end() ? nullptr : it->second.data();
@@ -160,10 +209,25 @@ void VentanaPrincipal::Gesto(const std::function<void()>& accion) {
 void VentanaPrincipal::RefrescarTodo() {
     for (const auto& r : refrescos_)
         r();
+    MostrarCajasConContenido();
     RefrescarPestanas();
     RefrescarPanel();
     if (marcas_)
         marcas_->Refrescar();
+}
+
+// A box with nothing to show is not drawn as an empty strip: it is hidden until one of
+// its controls is shown again.
+void VentanaPrincipal::MostrarCajasConContenido() {
+    for (const auto& caja : cajas_) {
+        if (!caja)
+            continue;
+        bool algo = false;
+        for (QWidget* w : caja->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            algo = algo || !w->isHidden();
+        if (caja->isHidden() == algo)
+            caja->setVisible(algo);
+    }
 }
 
 void VentanaPrincipal::Enganchar(TControl& modelo, std::function<void()> refrescar) {
@@ -219,13 +283,32 @@ QWidget* VentanaPrincipal::ConstruirPestana(const DefPestana& def) {
     area->setFrameShape(QFrame::NoFrame);
     auto* contenido = new QWidget;
     auto* capa = new QVBoxLayout(contenido);
-    capa->setContentsMargins(6, 4, 6, 4);
+    capa->setContentsMargins(6, 2, 6, 2);
     capa->setSpacing(2);
 
+    // Boxes standing in one column share where their fields start; boxes side by side
+    // each have their own.
     columnas_.push_back(std::make_unique<Columna>());
-    Columna& columna = *columnas_.back();
-    for (const DefGrupo& g : def.grupos)
-        ConstruirGrupo(g, capa, columna);
+    Columna& deLaPestana = *columnas_.back();
+    for (const auto& banda : BandasDe(def)) {
+        if (banda.size() == 1) {
+            for (int g : banda.front())
+                ConstruirGrupo(def.grupos[g], capa, deLaPestana, MemoAlLado(def, g));
+            continue;
+        }
+        auto* lado = new QHBoxLayout;
+        lado->setSpacing(6);
+        capa->addLayout(lado);
+        for (const auto& columna : banda) {
+            auto* pila = new QVBoxLayout;
+            pila->setSpacing(2);
+            lado->addLayout(pila, 1);
+            columnas_.push_back(std::make_unique<Columna>());
+            for (int g : columna)
+                ConstruirGrupo(def.grupos[g], pila, *columnas_.back(), MemoAlLado(def, g));
+            pila->addStretch(1);
+        }
+    }
 
     const std::string_view nombre = def.nombre;
     if (nombre == "Disipacion") {
@@ -276,12 +359,33 @@ void VentanaPrincipal::VincularMarcable(const std::string& nombre, Modelo& m, QA
     Vincular(nombre, w, refrescar);
 }
 
-void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, Columna& columna) {
+void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, Columna& columna,
+                                      bool memoAlLado) {
     auto* caja = new QGroupBox(QString::fromUtf8(grupo.caption));
-    auto* lineas = new QVBoxLayout(caja);
-    lineas->setContentsMargins(4, 2, 4, 2);
+    cajas_.push_back(caja);
+    auto* lineas = new QVBoxLayout;
     lineas->setSpacing(1);
+    QVBoxLayout* memos = lineas;
+    if (memoAlLado) {
+        auto* lado = new QHBoxLayout(caja);
+        lado->setContentsMargins(4, 2, 4, 4);
+        lado->setSpacing(6);
+        lado->addLayout(lineas, 0);
+        memos = new QVBoxLayout;
+        lado->addLayout(memos, 1);
+        lineas->addStretch(1);
+    } else {
+        caja->setLayout(lineas);
+        lineas->setContentsMargins(4, 2, 4, 2);
+    }
     capa->addWidget(caja);
+    // Lines go above the stretch that keeps them at the top beside a memo.
+    auto agregarLinea = [lineas, memoAlLado](QWidget* w) {
+        if (memoAlLado)
+            lineas->insertWidget(lineas->count() - 1, w);
+        else
+            lineas->addWidget(w);
+    };
 
     std::set<std::string, std::less<>> enElGrupo(grupo.controles.begin(), grupo.controles.end());
     std::set<std::string, std::less<>> etiquetasDeListas;
@@ -290,10 +394,11 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
             etiquetasDeListas.insert(etiqueta);
 
     Fila* filaOpciones = nullptr;
+    Fila* filaListas = nullptr;
     QHBoxLayout* graficos = nullptr;
     auto nuevaFila = [&] {
         auto* f = new Fila(columna, caja);
-        lineas->addWidget(f);
+        agregarLinea(f);
         return f;
     };
     auto gesto = [this](std::function<void()> f) {
@@ -336,12 +441,18 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
         }
         case ClaseControl::Lista: {
             TLista& m = form_->Lista(nombre);
-            Fila* fila = nuevaFila();
+            // The two accumulation lists share a line, each after its caption.
+            const bool aLaPar = nombre == "cbLat" && filaListas;
+            Fila* fila = aLaPar ? filaListas : nuevaFila();
+            filaListas = fila;
             auto it = EtiquetasDeListas().find(nombre);
             if (it != EtiquetasDeListas().end() && enElGrupo.count(it->second)) {
                 TEtiqueta& e = form_->Etiqueta(it->second);
                 auto* l = new QLabel;
-                fila->PonerEtiqueta(l);
+                if (aLaPar)
+                    fila->AgregarControl(l);
+                else
+                    fila->PonerEtiqueta(l);
                 fila->VisibleSi([&e] { return e.Visible(); });
                 auto refrescarEtiqueta = [l, fila, &e] {
                     l->setText(Texto(e.Caption()));
@@ -354,6 +465,7 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
             auto* w = new QComboBox;
             w->setEditable(false);
             w->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            RuedaSoloConFoco(w);
             fila->AgregarControl(w);
             fila->VisibleSi([&m] { return m.Visible(); });
             // Only a person's pick is a change: the program's writes raise nothing.
@@ -401,8 +513,15 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
             TMemo& m = form_->Memo(nombre);
             auto* w = new QPlainTextEdit(caja);
             w->setReadOnly(true);
-            w->setFixedHeight(w->fontMetrics().lineSpacing() * 4 + 12);
-            lineas->addWidget(w);
+            // Findings are read, not edited: a click may select them, the Tab key passes.
+            w->setFocusPolicy(Qt::ClickFocus);
+            const int renglones = memoAlLado ? 4 : 3;
+            const int alto = w->fontMetrics().lineSpacing() * renglones + 10;
+            if (memoAlLado)
+                w->setMinimumHeight(alto);
+            else
+                w->setFixedHeight(alto);
+            memos->addWidget(w);
             auto refrescar = [w, &m] {
                 QStringList renglones;
                 for (const auto& s : m.Lines())
@@ -420,7 +539,7 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
         case ClaseControl::Boton: {
             if (!graficos) {
                 graficos = new QHBoxLayout;
-                lineas->addLayout(graficos);
+                lineas->addLayout(graficos, 1);
             }
             if (clase == ClaseControl::Boton) {
                 TBoton& m = form_->Boton(nombre);
@@ -439,7 +558,7 @@ void VentanaPrincipal::ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, 
             }
             TListaGrafico& m = form_->ListaValores(nombre);
             auto* w = new QListWidget(caja);
-            w->setMinimumHeight(w->fontMetrics().lineSpacing() * 5);
+            w->setMinimumHeight(w->fontMetrics().lineSpacing() * 3 + 2 * w->frameWidth() + 4);
             graficos->insertWidget(0, w, 1);
             // A click on an entry, or a move with the keyboard, is the list's click;
             // pressing an entry already selected clicks it again.
@@ -494,6 +613,8 @@ void VentanaPrincipal::RefrescarPestanas() {
         pestanas_->setTabText(i, Texto(ps[i]->Caption()));
         barra->setTabTextColor(i, ps[i]->Resaltada() ? resalte : QColor());
     }
+    if (barra_)
+        barra_->Actualizar();
     if (pestanas_->currentIndex() != form_->PestanaActiva()) {
         const bool antes = refrescando_;
         refrescando_ = true;

@@ -25,6 +25,7 @@ class QVBoxLayout;
 
 namespace sokav {
 
+class BarraPestanas;
 class Columna;
 class Fila;
 class MarcasValidez;
@@ -47,10 +48,15 @@ class VentanaPrincipal : public QMainWindow {
     enum class Presentacion { Omitir, Mostrar };
     // The splash (modal, when asked for), the form's start-up, then the stored placement.
     void Arrancar(Presentacion presentacion = Presentacion::Omitir);
+    // Opens a study file as "&Cargar" does once the file is chosen; a file that is not
+    // there is reported and nothing is loaded.
+    void AbrirEstudio(const QString& ruta);
 
     // The widget of a control (a quantity field's edit), by control name; null if none.
     QWidget* Control(std::string_view nombre) const;
     QTabWidget* Pestanas() const { return pestanas_; }
+    // The rows of tabs a person clicks (the pages' own tab bar is hidden).
+    BarraPestanas* Barra() const { return barra_; }
     QLabel* Panel() const { return panel_; }
     // The validity marks beside the scour results (marcas_validez.h).
     MarcasValidez* Marcas() const { return marcas_.get(); }
@@ -66,7 +72,9 @@ class VentanaPrincipal : public QMainWindow {
     void ConstruirMenu();
     void AbrirEstudioParametrico();
     QWidget* ConstruirPestana(const DefPestana& def);
-    void ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, Columna& columna);
+    void ConstruirGrupo(const DefGrupo& grupo, QVBoxLayout* capa, Columna& columna,
+                        bool memoAlLado);
+    void MostrarCajasConContenido();
     // The model tells the widget when what it shows changes.
     void Enganchar(TControl& modelo, std::function<void()> refrescar);
     void Vincular(const std::string& nombre, QWidget* widget, std::function<void()> refrescar);
@@ -83,10 +91,12 @@ class VentanaPrincipal : public QMainWindow {
     std::unique_ptr<TMainForm> form_;
 
     QTabWidget* pestanas_ = nullptr;
+    BarraPestanas* barra_ = nullptr;
     QLabel* panel_ = nullptr;
     std::map<std::string, QPointer<QWidget>, std::less<>> widgets_;
     std::vector<std::function<void()>> refrescos_;
     std::vector<std::unique_ptr<Columna>> columnas_;
+    std::vector<QPointer<QWidget>> cajas_;
     std::vector<std::pair<TUnidades*, int>> observadores_;
     std::vector<TControl*> enganchados_;
     bool refrescando_ = false;

@@ -1,5 +1,7 @@
 #include "units/qt/campo_unidades.h"
 
+#include "units/qt/rueda_con_foco.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -7,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
 namespace sokav {
@@ -95,7 +98,8 @@ CampoUnidades::CampoUnidades(TUnidades& modelo, QWidget* padre)
     selector_ = new QComboBox(padre);
     selector_->setObjectName(QStringLiteral("SubCombo"));
     selector_->setEditable(false);
-    selector_->setFixedWidth(TUnidades::AnchoSelector);
+    selector_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    RuedaSoloConFoco(selector_);
     setObjectName(QString::fromStdString(modelo.Name()));
     resize(81, sizeHint().height()); // a new field's width until the form places it
 
@@ -159,6 +163,7 @@ void CampoUnidades::Refrescar() {
     if (nombres != actuales) {
         selector_->clear();
         selector_->addItems(nombres);
+        AjustarSelector();
     }
     if (selector_->currentIndex() != modelo_.ItemIndex())
         selector_->setCurrentIndex(modelo_.ItemIndex());
@@ -186,6 +191,14 @@ void CampoUnidades::Refrescar() {
     if (isHidden() == modelo_.Visible() && (parentWidget() || !modelo_.Visible()))
         setVisible(modelo_.Visible());
     refrescando_ = false;
+}
+
+// At least its designed width, and wide enough for its longest unit name; as tall as
+// the style draws it, so that centring it on the edit lines the two up.
+void CampoUnidades::AjustarSelector() {
+    const QSize ideal = selector_->sizeHint();
+    selector_->setFixedSize(std::max(TUnidades::AnchoSelector, ideal.width()), ideal.height());
+    Colocar();
 }
 
 void CampoUnidades::setVisible(bool visible) {

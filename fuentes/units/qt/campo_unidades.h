@@ -45,6 +45,7 @@ class CampoUnidades : public QLineEdit {
   private:
     void Refrescar();
     void Colocar();
+    void AjustarSelector();
     void AdoptarPadre();
     void TextoEditado(const QString& texto);
     void UnidadElegida(int indice);
