@@ -7,20 +7,20 @@
 // (for scripted runs). --demo-captura starts up without the splash, shows the window, saves
 // a picture of it when a file is given, and ends (for looking at the window without a
 // screen); --demo-pestana first moves to that tab (Disipacion, Sedimento, TabSheet5...) as a
-// person would; --demo-grafico clicks entry N (0 when not given) of a graph list
-// (lbValorGraficoG...) and saves the "Graficación" window instead.
+// person would (an unknown tab ends at once with 2); --demo-grafico clicks entry N (0 when not
+// given) of a graph list (lbValorGraficoG...) and saves the "Graficación" window instead.
 
+#include "app/qt/arranque.h"
 #include "app/qt/ventana_principal.h"
 #include "graphs/listas_graficos.h"
 #include "graphs/qt/ventana_grafico_qt.h"
-#include "project/archivo_proyecto.h"
-#include "project/perfil.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
 #include <QPixmap>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -28,37 +28,49 @@
 using namespace sokav;
 
 int main(int argc, char** argv) {
+    if (!HayPantalla()) {
+        std::fprintf(stderr, "%s\n", MensajeSinPantalla());
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sokav"));
     // No display name: X11 would add it to every caption ("Graficación — Sokav").
     // Numbers are written with "." whatever the desktop's regional settings.
     QLocale::setDefault(QLocale::c());
+    InstalarTraduccionesQt(app);
 
     bool captura = false;
     bool sinPresentacion = false;
     QString archivo;
-    std::string pestana, grafico, estudio;
+    std::string pestana, grafico;
+    QString estudio;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--demo-captura") == 0) {
             captura = true;
             if (i + 1 < argc && argv[i + 1][0] != '-')
                 archivo = QString::fromLocal8Bit(argv[++i]);
-        } else if (std::strcmp(argv[i], "--demo-pestana") == 0 && i + 1 < argc) {
-            pestana = argv[++i];
+        } else if (std::strcmp(argv[i], "--demo-pestana") == 0) {
+            const auto p = i + 1 < argc ? PestanaPorNombre(argv[++i]) : std::nullopt;
+            if (!p) {
+                std::fprintf(stderr, "sokav: --demo-pestana necesita el nombre de una pestaña "
+                                     "(Geometria, Disipacion, ..., TabSheet5)\n");
+                return 2;
+            }
+            pestana = *p;
         } else if (std::strcmp(argv[i], "--demo-grafico") == 0 && i + 1 < argc) {
             grafico = argv[++i];
         } else if (std::strcmp(argv[i], "--sin-presentacion") == 0) {
             sinPresentacion = true;
-        } else if (argv[i][0] != '-') {
-            estudio = argv[i];
+        } else if (argv[i][0] != '-' && estudio.isEmpty()) {
+            estudio = QString::fromLocal8Bit(argv[i]);
         }
     }
 
     VentanaPrincipal ventana;
     ventana.Arrancar(captura || sinPresentacion ? VentanaPrincipal::Presentacion::Omitir
                                                 : VentanaPrincipal::Presentacion::Mostrar);
-    if (!estudio.empty())
-        ventana.Gesto([&] { CargarProyecto(ventana.Formulario(), AbrirPerfil(estudio)); });
+    if (!estudio.isEmpty())
+        ventana.AbrirEstudio(estudio);
     ventana.show();
     if (captura) {
         if (!pestana.empty())
