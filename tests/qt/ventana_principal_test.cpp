@@ -1,6 +1,7 @@
 // The main window on the offscreen platform: a person's gestures on its widgets reach
 // the form, and what the widgets show is what the form's models hold.
 
+#include "app/qt/barra_pestanas.h"
 #include "app/qt/grafica_curva.h"
 #include "app/qt/ventana_principal.h"
 
@@ -43,8 +44,7 @@ class PruebaVentanaPrincipal : public QObject {
         int i = 0;
         while (ps[i]->Nombre() != nombre)
             ++i;
-        QTabBar* barra = v.Pestanas()->tabBar();
-        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(i).center());
+        QTest::mouseClick(v.Barra(), Qt::LeftButton, {}, v.Barra()->RectPestana(i).center());
         QCOMPARE(v.Formulario().PestanaActiva(), i);
         QCOMPARE(v.Pestanas()->currentIndex(), i);
     }
