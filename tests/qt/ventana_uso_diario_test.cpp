@@ -13,6 +13,7 @@
 #include "project/archivo_proyecto.h"
 #include "units/qt/campo_unidades.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QChart>
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QGraphicsSimpleTextItem>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLegend>
 #include <QPlainTextEdit>
@@ -98,7 +100,42 @@ class PruebaVentanaUsoDiario : public QObject {
                 std::max(0, necesita.height() - hay.height())};
     }
 
+    // On the page shown, no caption, field or list reaches past the line or box that
+    // holds it, nor over its neighbour (a caption cut at the left of a narrow box).
+    static void NadaCortado(VentanaPrincipal& v, const QString& estado) {
+        QWidget* pagina = v.Pestanas()->currentWidget();
+        QApplication::processEvents();
+        auto cuenta = [](QWidget* w) {
+            return w->isVisible() &&
+                   (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
+                    qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w)) &&
+                   !qobject_cast<QLineEdit*>(w->parentWidget()) &&
+                   !qobject_cast<QComboBox*>(w->parentWidget());
+        };
+        auto nombre = [](QWidget* w) {
+            auto* l = qobject_cast<QLabel*>(w);
+            return l ? l->text() : w->objectName();
+        };
+        for (QWidget* w : pagina->findChildren<QWidget*>()) {
+            if (!cuenta(w))
+                continue;
+            const QString donde =
+                estado + QStringLiteral(", ") + v.Pestanas()->tabText(v.Pestanas()->currentIndex());
+            QVERIFY2(w->parentWidget()->rect().contains(w->geometry()),
+                     qPrintable(donde + QStringLiteral(": \"") + nombre(w) +
+                                QStringLiteral("\" outside its line")));
+            for (QWidget* otro :
+                 w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (otro != w && cuenta(otro))
+                    QVERIFY2(!otro->geometry().intersects(w->geometry()),
+                             qPrintable(donde + QStringLiteral(": \"") + nombre(w) +
+                                        QStringLiteral("\" over \"") + nombre(otro) +
+                                        QStringLiteral("\"")));
+        }
+    }
+
     static void CabeCadaPestana(VentanaPrincipal& v, const QString& estado) {
+        NadaCortado(v, estado);
         for (int i = 0; i < v.Pestanas()->count(); ++i) {
             const QSize d = Desborde(v, i);
             QVERIFY2(d.isNull() || (d.width() == 0 && d.height() == 0),

@@ -11,7 +11,7 @@
 namespace sokav {
 
 namespace {
-constexpr int Margen = 8;
+constexpr int Margen = 6;
 constexpr int Separacion = 3; // between a caption and its control
 constexpr int EntreControles = 12;
 constexpr int AnchoCampo = 121;
@@ -118,7 +118,9 @@ QSize Fila::sizeHint() const {
 }
 
 QSize Fila::minimumSizeHint() const {
-    return {Margen + AnchoControles() + Margen, sizeHint().height()};
+    const int etiqueta = AnchoEtiqueta();
+    return {Margen + (etiqueta ? etiqueta + Separacion : 0) + AnchoControles() + Margen,
+            sizeHint().height()};
 }
 
 void Fila::Colocar() {

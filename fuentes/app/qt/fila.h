@@ -46,7 +46,8 @@ class Fila : public QWidget {
     int AnchoEtiqueta() const;
     void Colocar();
     QSize sizeHint() const override;
-    // Narrower than that, the controls leave the column for the margin.
+    // Its own caption and controls; narrower than the column asks, the controls leave
+    // the column towards the margin (a long check box caption).
     QSize minimumSizeHint() const override;
 
   protected:

@@ -74,8 +74,6 @@ using Bandas = std::vector<std::vector<std::vector<int>>>;
 
 Bandas BandasDe(const DefPestana& def) {
     static const std::map<std::string_view, Bandas> disposiciones = {
-        // The two Manning coefficients side by side leave the rating curve more room.
-        {"Disipacion", {{{0}, {1}}, {{2}}}},
         // Channel and flood-plain beds side by side, as the engineer compares them.
         {"Sedimento", {{{0}, {1}}, {{2}}, {{3}}}},
     };
@@ -283,7 +281,7 @@ QWidget* VentanaPrincipal::ConstruirPestana(const DefPestana& def) {
     area->setFrameShape(QFrame::NoFrame);
     auto* contenido = new QWidget;
     auto* capa = new QVBoxLayout(contenido);
-    capa->setContentsMargins(6, 2, 6, 2);
+    capa->setContentsMargins(4, 2, 4, 2);
     capa->setSpacing(2);
 
     // Boxes standing in one column share where their fields start; boxes side by side
@@ -297,7 +295,7 @@ QWidget* VentanaPrincipal::ConstruirPestana(const DefPestana& def) {
             continue;
         }
         auto* lado = new QHBoxLayout;
-        lado->setSpacing(6);
+        lado->setSpacing(4);
         capa->addLayout(lado);
         for (const auto& columna : banda) {
             auto* pila = new QVBoxLayout;
