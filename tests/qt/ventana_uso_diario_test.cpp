@@ -136,6 +136,8 @@ class PruebaVentanaUsoDiario : public QObject {
 
     static void CabeCadaPestana(VentanaPrincipal& v, const QString& estado) {
         NadaCortado(v, estado);
+        if (QTest::currentTestFailed())
+            return;
         for (int i = 0; i < v.Pestanas()->count(); ++i) {
             const QSize d = Desborde(v, i);
             QVERIFY2(d.isNull() || (d.width() == 0 && d.height() == 0),
@@ -226,6 +228,8 @@ class PruebaVentanaUsoDiario : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&v));
         TMainForm& f = v.Formulario();
         CabeCadaPestana(v, QStringLiteral("arranque"));
+        if (QTest::currentTestFailed())
+            return;
 
         struct Paso {
             const char* que;
@@ -250,6 +254,8 @@ class PruebaVentanaUsoDiario : public QObject {
             for (int i = 0; i < 14; ++i) {
                 v.Pestanas()->setCurrentIndex(i);
                 CabeCadaPestana(v, QString::fromUtf8(p.que));
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
         for (const char* ejemplo :
@@ -261,6 +267,8 @@ class PruebaVentanaUsoDiario : public QObject {
             for (int i = 0; i < 14; ++i) {
                 v.Pestanas()->setCurrentIndex(i);
                 CabeCadaPestana(v, QString::fromUtf8(ejemplo));
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
 
