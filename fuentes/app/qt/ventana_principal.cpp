@@ -151,9 +151,9 @@ VentanaPrincipal::VentanaPrincipal(Persona* persona, VentanaGrafico* grafico, Vi
     central->setFixedSize(AnchoCliente, AltoCliente);
     setCentralWidget(central);
     ConstruirMenu();
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(pestanas_, &QTabWidget::currentChanged, this, &VentanaPrincipal::PestanaElegida);
 
