@@ -14,6 +14,7 @@
 #include "units/qt/campo_unidades.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QChart>
@@ -110,7 +111,9 @@ class PruebaVentanaUsoDiario : public QObject {
                    (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
                     qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w)) &&
                    !qobject_cast<QLineEdit*>(w->parentWidget()) &&
-                   !qobject_cast<QComboBox*>(w->parentWidget());
+                   !qobject_cast<QComboBox*>(w->parentWidget()) &&
+                   // what scrolls inside a frame of its own
+                   !qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget());
         };
         auto nombre = [](QWidget* w) {
             auto* l = qobject_cast<QLabel*>(w);
@@ -301,6 +304,24 @@ class PruebaVentanaUsoDiario : public QObject {
             }
         }
         v.RefrescarTodo();
+        // And a long list of validity notes under the results of every scour tab.
+        QStringList notas;
+        for (int i = 0; i < 30; ++i)
+            notas << QStringLiteral(
+                "- Una advertencia de validez larga que ocupa su renglón entero "
+                "y sigue en el siguiente, con su fuente entre paréntesis.");
+        int marcos = 0;
+        for (auto* marco : v.findChildren<QScrollArea*>()) {
+            if (!marco->objectName().startsWith(QStringLiteral("marco_advertencias_")))
+                continue;
+            ++marcos;
+            auto* lista = qobject_cast<QLabel*>(marco->widget());
+            QVERIFY(lista);
+            lista->setText(notas.join(QLatin1Char('\n')));
+            lista->show();
+            marco->show();
+        }
+        QCOMPARE(marcos, 7);
         CabeCadaPestana(v, QStringLiteral("todo a la vista"));
         QVERIFY(persona.Mensajes.empty());
     }

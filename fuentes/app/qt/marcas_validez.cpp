@@ -15,6 +15,8 @@ namespace sokav {
 
 namespace {
 
+constexpr int AltoEnLineas = 4; // of the notes' frame
+
 // The scour results are the fields whose names the scour driver writes.
 bool EsResultadoDeErosion(std::string_view nombre) {
     return nombre.starts_with("euDHM_") || nombre.starts_with("euDB_");
@@ -27,23 +29,42 @@ QString TextoNotas(const std::vector<NotaValidez>& notas) {
     return lineas.join(QStringLiteral("\n\n"));
 }
 
-// Under the last box of the tab and above the space that fills the page.
+// Under the last box of the tab and above the space that fills the page. The notes
+// can run long; the tab's page has a fixed size, so they scroll inside a frame a few
+// lines high instead of pushing the results off the page.
 QLabel* ListaBajoResultados(QWidget* pagina, const std::string& pestana) {
     auto* area = qobject_cast<QScrollArea*>(pagina);
     QWidget* contenido = area ? area->widget() : nullptr;
     auto* capa = contenido ? qobject_cast<QBoxLayout*>(contenido->layout()) : nullptr;
     if (!capa)
         return nullptr;
-    auto* lista = new QLabel(contenido);
+    auto* marco = new QScrollArea(contenido);
+    marco->setObjectName(QString::fromStdString("marco_advertencias_" + pestana));
+    marco->setWidgetResizable(true);
+    marco->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* lista = new QLabel;
     lista->setObjectName(QString::fromStdString("advertencias_" + pestana));
     lista->setWordWrap(true);
     lista->setTextFormat(Qt::PlainText);
-    lista->setFrameShape(QFrame::StyledPanel);
+    lista->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lista->setMargin(4);
     lista->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; color: #5a3d00; }"));
-    lista->hide();
-    capa->insertWidget(capa->count() - 1, lista);
+    marco->setWidget(lista);
+    marco->setFixedHeight(lista->fontMetrics().lineSpacing() * AltoEnLineas + 2 * lista->margin() +
+                          2 * marco->frameWidth());
+    marco->hide();
+    capa->insertWidget(capa->count() - 1, marco);
     return lista;
+}
+
+// The list is shown in its frame.
+void Mostrar(QLabel* lista, bool visible) {
+    lista->setVisible(visible);
+    for (QWidget* w = lista->parentWidget(); w; w = w->parentWidget())
+        if (auto* marco = qobject_cast<QScrollArea*>(w)) {
+            marco->setVisible(visible);
+            break;
+        }
 }
 
 } // namespace
@@ -90,14 +111,14 @@ void MarcasValidez::Refrescar() {
         const auto notas = AdvertenciasDePestana(form_, pestana);
         if (notas.empty()) {
             lista->clear();
-            lista->hide();
+            Mostrar(lista, false);
             continue;
         }
         QStringList lineas{QStringLiteral("Advertencias de validez:")};
         for (const NotaValidez& n : notas)
             lineas << QStringLiteral("- ") + QString::fromStdString(LineaDeAdvertencia(n));
         lista->setText(lineas.join(QLatin1Char('\n')));
-        lista->show();
+        Mostrar(lista, true);
     }
 }
 
