@@ -34,7 +34,15 @@ BarraPestanas::BarraPestanas(QTabWidget* pestanas, QWidget* padre)
 }
 
 int BarraPestanas::AnchoNatural(int i) const {
-    return fontMetrics().horizontalAdvance(pestanas_->tabText(i)) + 2 * RellenoHorizontal;
+    return i >= 0 && i < anchos_.size() ? anchos_[i] : 0;
+}
+
+// The layouts ask for the rows often; the captions' widths change only with them.
+void BarraPestanas::MedirCaptions() {
+    const int n = pestanas_ ? pestanas_->count() : 0;
+    anchos_.resize(n);
+    for (int i = 0; i < n; ++i)
+        anchos_[i] = fontMetrics().horizontalAdvance(pestanas_->tabText(i)) + 2 * RellenoHorizontal;
 }
 
 int BarraPestanas::AltoFila() const {
@@ -44,10 +52,8 @@ int BarraPestanas::AltoFila() const {
 // As few rows as the width allows, the tabs spread over them as evenly as they go
 // (the widest row as narrow as it can be), in their order.
 QVector<QVector<int>> BarraPestanas::Repartir(int ancho) const {
-    const int n = pestanas_ ? pestanas_->count() : 0;
-    QVector<int> anchos(n);
-    for (int i = 0; i < n; ++i)
-        anchos[i] = AnchoNatural(i);
+    const QVector<int>& anchos = anchos_;
+    const int n = anchos.size();
     auto llenar = [&](int capacidad) {
         QVector<QVector<int>> filas;
         int usado = 0;
@@ -80,7 +86,7 @@ QVector<QVector<int>> BarraPestanas::Repartir(int ancho) const {
 }
 
 void BarraPestanas::Disponer() {
-    const int n = pestanas_ ? pestanas_->count() : 0;
+    const int n = anchos_.size();
     rects_.fill(QRect(), n);
     const auto filas = Repartir(width());
     filas_ = std::max<int>(1, filas.size());
@@ -140,6 +146,7 @@ QSize BarraPestanas::minimumSizeHint() const {
 }
 
 void BarraPestanas::Actualizar() {
+    MedirCaptions();
     Disponer();
 }
 
@@ -151,7 +158,7 @@ void BarraPestanas::resizeEvent(QResizeEvent* evento) {
 void BarraPestanas::changeEvent(QEvent* evento) {
     QWidget::changeEvent(evento);
     if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange)
-        Disponer();
+        Actualizar();
 }
 
 void BarraPestanas::mousePressEvent(QMouseEvent* evento) {

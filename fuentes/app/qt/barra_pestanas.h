@@ -41,6 +41,7 @@ class BarraPestanas : public QWidget {
 
   private:
     int AnchoNatural(int i) const;
+    void MedirCaptions();
     int AltoFila() const;
     // The tabs of each row, in order, for a given width.
     QVector<QVector<int>> Repartir(int ancho) const;
@@ -48,6 +49,7 @@ class BarraPestanas : public QWidget {
 
     QPointer<QTabWidget> pestanas_;
     QVector<QRect> rects_;
+    QVector<int> anchos_;
     int filas_ = 1;
 };
 

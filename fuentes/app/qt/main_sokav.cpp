@@ -47,7 +47,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--demo-captura") == 0) {
             captura = true;
-            if (i + 1 < argc && argv[i + 1][0] != '-')
+            // The picture's file, unless what follows is an option or the study.
+            if (i + 1 < argc && argv[i + 1][0] != '-' &&
+                !QString::fromLocal8Bit(argv[i + 1])
+                     .endsWith(QStringLiteral(".skv"), Qt::CaseInsensitive))
                 archivo = QString::fromLocal8Bit(argv[++i]);
         } else if (std::strcmp(argv[i], "--demo-pestana") == 0) {
             const auto p = i + 1 < argc ? PestanaPorNombre(argv[++i]) : std::nullopt;
