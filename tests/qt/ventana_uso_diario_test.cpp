@@ -651,17 +651,21 @@ class PruebaVentanaUsoDiario : public QObject {
                                 .arg(etiqueta.width())
                                 .arg(etiqueta.height())));
 
-        auto* ejeX = qobject_cast<QValueAxis*>(grafica->chart()->axes(Qt::Horizontal).front());
-        QVERIFY(ejeX);
-        const double ultimo = v.Formulario().Chart1().Series1().back().X;
-        const double paso = (ejeX->max() - ejeX->min()) / (ejeX->tickCount() - 1);
-        QVERIFY(ejeX->tickCount() >= 5);
-        QCOMPARE(ejeX->min(), 0.0);
-        QVERIFY(ejeX->max() >= ultimo);
-        QVERIFY(ejeX->max() - ultimo < paso);
-        QCOMPARE(std::fmod(paso, std::pow(10.0, std::floor(std::log10(paso)))) == 0.0 ||
-                     std::fmod(paso * 2, std::pow(10.0, std::floor(std::log10(paso)))) == 0.0,
-                 true);
+        // Each axis: from 0 to just past the curve's last point, at least five round
+        // steps, and few enough figures for the small chart to print them all.
+        const PuntoSerie ultimo = v.Formulario().Chart1().Series1().back();
+        for (auto [orientacion, hasta] :
+             {std::pair{Qt::Horizontal, ultimo.X}, std::pair{Qt::Vertical, ultimo.Y}}) {
+            auto* eje = qobject_cast<QValueAxis*>(grafica->chart()->axes(orientacion).front());
+            QVERIFY(eje);
+            const double paso = (eje->max() - eje->min()) / (eje->tickCount() - 1);
+            QVERIFY(eje->tickCount() >= 6 && eje->tickCount() <= 9);
+            QCOMPARE(eje->min(), 0.0);
+            QVERIFY(eje->max() >= hasta);
+            QVERIFY(eje->max() - hasta < paso);
+            const double decada = std::pow(10.0, std::floor(std::log10(paso)));
+            QVERIFY2(std::fmod(paso * 2, decada) == 0.0, qPrintable(QString::number(paso)));
+        }
     }
 
     // Qt's own buttons and dialogs speak Spanish.

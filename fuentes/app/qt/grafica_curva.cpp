@@ -19,7 +19,9 @@ QString Texto(const std::string& s) {
 }
 
 // An axis from 0 (or below, for negative values) to the first round figure at or past
-// the largest value, in five to ten steps of 1, 2, 2.5 or 5 times a power of ten.
+// the largest value, in five to eight steps of 1, 2, 2.5, 4 or 5 times a power of ten:
+// the least overshoot, then the fewest steps (more figures than that crowd the small
+// chart and the axis elides them).
 struct Escala {
     double minimo, maximo;
     int marcas;
@@ -31,17 +33,19 @@ Escala EscalaRedonda(double menor, double mayor) {
         return {desde, desde + 1, 6};
     Escala mejor{desde, mayor, 0};
     double sobra = std::numeric_limits<double>::infinity();
-    const double base = std::pow(10.0, std::floor(std::log10(tramo / 10)));
+    const double base = std::pow(10.0, std::floor(std::log10(tramo / 8)));
     for (double potencia : {base, base * 10})
-        for (double m : {1.0, 2.0, 2.5, 5.0}) {
+        for (double m : {1.0, 2.0, 2.5, 4.0, 5.0}) {
             const double paso = m * potencia;
             const double inicio = std::floor(desde / paso) * paso;
             const int pasos = static_cast<int>(std::ceil((mayor - inicio) / paso - 1e-9));
-            if (pasos < 5 || pasos > 10)
+            if (pasos < 5 || pasos > 8)
                 continue;
             const double fin = inicio + pasos * paso;
-            if (fin - mayor < sobra) {
-                sobra = fin - mayor;
+            const double esta = fin - mayor;
+            const bool igual = std::abs(esta - sobra) <= 1e-9 * tramo;
+            if ((!igual && esta < sobra) || (igual && pasos + 1 < mejor.marcas)) {
+                sobra = esta;
                 mejor = {inicio, fin, pasos + 1};
             }
         }
@@ -140,6 +144,11 @@ void GraficaCurva::Refrescar() {
         eje->setTickCount(e.marcas);
     }
     ColocarEtiqueta();
+}
+
+void GraficaCurva::showEvent(QShowEvent* evento) {
+    QChartView::showEvent(evento);
+    ColocarEtiqueta(); // where the plotting area stands once the chart is laid out
 }
 
 // Up and to the right of the point, moved back inside the plotting area where it would

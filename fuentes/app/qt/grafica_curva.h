@@ -27,6 +27,9 @@ class GraficaCurva : public QChartView {
     QGraphicsSimpleTextItem* Etiqueta() const { return etiqueta_; }
     void Refrescar();
 
+  protected:
+    void showEvent(QShowEvent* evento) override;
+
   private:
     TGrafica& modelo_;
     QLineSeries* serie1_;
