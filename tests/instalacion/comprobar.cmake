@@ -1,6 +1,6 @@
 # `cmake --install` into a scratch prefix, then what a desktop needs from it: the programs
 # in lib/sokav reached through links in bin, the template beside them (sokav-calc finds
-# it through its link), the desktop entry, the icon and the .skv file type.
+# it through its link) and the notes, the desktop entry, the icon and the .skv file type.
 #   cmake -DBINARIOS=<build> -DFUENTE=<source> -DDESTINO=<scratch> -P comprobar.cmake
 file(REMOVE_RECURSE "${DESTINO}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BINARIOS}" --prefix "${DESTINO}"
@@ -16,6 +16,9 @@ foreach(f lib/sokav/sokav lib/sokav/sokav-calc lib/sokav/ModeloRep.rtf
     message(FATAL_ERROR "falta ${f}")
   endif()
 endforeach()
+if(NOT EXISTS "${DESTINO}/lib/sokav/REPORTE SOKAV.PDF")
+  message(FATAL_ERROR "faltan las notas, lib/sokav/REPORTE SOKAV.PDF")
+endif()
 foreach(p sokav sokav-calc)
   if(NOT IS_SYMLINK "${DESTINO}/bin/${p}")
     message(FATAL_ERROR "bin/${p} no es un enlace")
