@@ -158,8 +158,12 @@ class TMainForm : public Notificador {
 
     // ---- User verbs: what a person does. An error that escapes the handlers goes to
     // the standard error box (Persona::Mensaje) and the form goes on.
-    // Moves to a tab (no effect when it is already the active one).
+    // Moves to a tab (no effect when it is already the active one, as a click on the
+    // active tab of the window does nothing).
     void MostrarPestana(std::string_view nombre);
+    // Moves to a tab and runs its show handler even when it is already the active one:
+    // a driver that reports what a tab shows needs it computed from the inputs of now.
+    void MostrarPestanaDeNuevo(std::string_view nombre);
     // Types a text into a quantity edit (replacing its text) and leaves it.
     void Escribir(std::string_view edit, const std::string& texto);
     // Types without leaving (the change event runs on the new text).

@@ -13,6 +13,7 @@ class FuenteReporteFormulario : public FuenteReporte {
     explicit FuenteReporteFormulario(TMainForm& formulario) : f_(formulario) {}
 
     std::string TextoConUnidad(std::string_view control) const override;
+    bool SinValor(std::string_view control) const override { return f_.Cantidad(control).Null(); }
     // Radio buttons are the "rb" controls; every other name is a check box.
     bool Marcado(std::string_view control) const override;
     int Seleccionado(std::string_view control) const override;

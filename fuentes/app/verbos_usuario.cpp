@@ -30,6 +30,18 @@ void TMainForm::MostrarPestana(std::string_view nombre) {
     });
 }
 
+void TMainForm::MostrarPestanaDeNuevo(std::string_view nombre) {
+    TPestana& p = Pestana(nombre);
+    if (pestanas_[activa_] != &p) {
+        MostrarPestana(nombre);
+        return;
+    }
+    ComoPersona([&] {
+        if (p.OnShow)
+            p.OnShow();
+    });
+}
+
 void TMainForm::Teclear(std::string_view edit, const std::string& texto) {
     TUnidades& eu = Cantidad(edit);
     if (eu.ReadOnly())

@@ -25,6 +25,12 @@ class VistaPestana : public VistaMotor {
         eu.SetBaseValue(valor);
         eu.SetVisible(true);
     }
+    void MostrarSinValor(int numero, const std::string& titulo) override {
+        TUnidades& eu = Resultado(numero);
+        eu.SetCaption(titulo);
+        eu.SetNull(true);
+        eu.SetVisible(true);
+    }
     void AgregarHallazgo(const std::string& linea) override {
         if (memo_)
             memo_->Add(linea);

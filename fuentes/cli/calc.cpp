@@ -95,8 +95,6 @@ void ComprobarAcciones(TMainForm& form, const std::vector<Accion>& acciones) {
         case TipoAccion::Unidad:
             if (!form.EsCantidad(n))
                 falla("no hay campo llamado '" + n + "'");
-            if (a.tipo == TipoAccion::Escribir && form.Cantidad(n).ReadOnly())
-                falla("el campo '" + n + "' es de solo lectura");
             if (a.tipo == TipoAccion::Unidad &&
                 a.indice >= static_cast<int>(form.Cantidad(n).Nombres().size()))
                 falla("el campo '" + n + "' no tiene la unidad " + std::to_string(a.indice));
@@ -116,7 +114,7 @@ void ComprobarAcciones(TMainForm& form, const std::vector<Accion>& acciones) {
 void Aplicar(TMainForm& form, PersonaCalc& persona, const Accion& a) {
     switch (a.tipo) {
     case TipoAccion::Mostrar:
-        form.MostrarPestana(a.control);
+        form.MostrarPestanaDeNuevo(a.control);
         break;
     case TipoAccion::Marcar:
         if (Existe([&] { form.Opcion(a.control); }) || !form.Casilla(a.control).Checked())
@@ -135,6 +133,11 @@ void Aplicar(TMainForm& form, PersonaCalc& persona, const Accion& a) {
         form.ElegirItem(a.control, a.indice);
         break;
     case TipoAccion::Escribir:
+        // Read-only now, not at start: "Editar" may have been ticked by an earlier
+        // action or by the study loaded.
+        if (form.Cantidad(a.control).ReadOnly())
+            throw ErrorUso("el campo '" + a.control + "' es de solo lectura en la acción '" +
+                           a.original + "'");
         form.Escribir(a.control, a.texto);
         break;
     case TipoAccion::Unidad:
@@ -192,7 +195,7 @@ int EjecutarCalc(const std::vector<std::string>& argumentos, const std::string& 
             Aplicar(form, persona, a);
         if (opciones.EsBarrido())
             return EjecutarBarrido(opciones, form, personaForm, salida, errores, erroresEsTerminal);
-        form.MostrarPestana(opciones.pestana);
+        form.MostrarPestanaDeNuevo(opciones.pestana);
 
         if (opciones.controles)
             salida << ListaControles(form, opciones.json);

@@ -24,17 +24,6 @@ bool Detener(EstadoMotor& e, VistaMotor& v, bool fallo) {
     return fallo;
 }
 
-// Design-flow transport. When the bed-load formula does not apply there is no
-// transport figure for this flow, so the step stops with its status message rather
-// than show a figure left from an earlier computation.
-bool TransporteDiseno(EstadoMotor& e, VistaMotor& v, double k, double V, double h,
-                      long double& Qs) {
-    TransporteSolido(e, k, V, h, Qs);
-    if (!e.MPMOk)
-        return Detener(e, v, true);
-    return false;
-}
-
 // A moving bed's findings and transport figure: the texts of one flow condition.
 struct TextosLechoVivo {
     const char* soloFondo;
@@ -57,21 +46,21 @@ struct Registro {
 
 // Transport, its finding and figure, then the armouring check and its finding, for the
 // flow (k, V, h), each finding kept in `r` as it is shown. At full bank the bed-load
-// check is a status step of its own; at the design flow the status line is touched only
-// when it fails. True when a check stopped the step.
+// formula must apply: a status step of its own. At the design flow nothing stops on it;
+// when it does not apply the flow has no transport figure, and the field shows empty
+// rather than a figure of another flow. True when a check stopped the step.
 bool LechoVivoConTextos(EstadoMotor& e, Notificador& n, VistaMotor& v, double k, double V, double h,
-                        long double& Qs, bool estadoSiempre, const TextosLechoVivo& t, Registro r) {
-    if (estadoSiempre) {
-        TransporteSolido(e, k, V, h, Qs);
-        if (Detener(e, v, !e.MPMOk))
-            return true;
-    } else if (TransporteDiseno(e, v, k, V, h, Qs)) {
+                        long double& Qs, bool aCauceLleno, const TextosLechoVivo& t, Registro r) {
+    const bool calculado = TransporteSolido(e, k, V, h, Qs);
+    if (aCauceLleno && Detener(e, v, !e.MPMOk))
         return true;
-    }
     v.AgregarHallazgo(e.SoloFondo ? t.soloFondo : t.suspension);
     r.transporteMostrado = true;
     r.soloFondo = e.SoloFondo;
-    v.MostrarResultado(t.resultado, t.titulo, Masa(Qs, e.RhoSm));
+    if (calculado)
+        v.MostrarResultado(t.resultado, t.titulo, Masa(Qs, e.RhoSm));
+    else
+        v.MostrarSinValor(t.resultado, t.titulo);
     Acorazamiento(e, n, V, k);
     if (Detener(e, v, e.ErrAcoraza))
         return true;
@@ -213,7 +202,8 @@ void PasosForzante(EstadoMotor& e, Notificador& n, VistaMotor& v) {
 void CalculosDeBaseMotor(EstadoMotor& e, Notificador& n, VistaMotor& v) {
     if (!e.CohesivoM) {
         RegimenCauce(e);
-        if (e.LechoVivoM && !TransporteDiseno(e, v, e.UsUm, e.Vm, e.Ym, e.Qsm)) {
+        if (e.LechoVivoM) {
+            TransporteSolido(e, e.UsUm, e.Vm, e.Ym, e.Qsm);
             Acorazamiento(e, n, e.Vm, e.UsUm);
             Detener(e, v, e.ErrAcoraza);
         }
@@ -224,7 +214,8 @@ void CalculosDeBaseMotor(EstadoMotor& e, Notificador& n, VistaMotor& v) {
     if (!e.FalloCalculo) {
         if (!e.CohesivoP) {
             RegimenPlanicie(e);
-            if (e.LechoVivoP && !TransporteDiseno(e, v, e.UsUp, e.Vp, e.Yp, e.Qsp)) {
+            if (e.LechoVivoP) {
+                TransporteSolido(e, e.UsUp, e.Vp, e.Yp, e.Qsp);
                 Acorazamiento(e, n, e.Vp, e.UsUp);
                 Detener(e, v, e.ErrAcoraza);
             }

@@ -19,6 +19,9 @@ class VistaMotor {
     // made visible with its caption and base value.
     virtual void MostrarResultado(int /*numero*/, const std::string& /*titulo*/, double /*valor*/) {
     }
+    // Result edit number `numero` made visible with its caption and no figure: the
+    // quantity has no value for this flow (the edit's null state, an empty text).
+    virtual void MostrarSinValor(int /*numero*/, const std::string& /*titulo*/) {}
     // One line of the findings memo.
     virtual void AgregarHallazgo(const std::string& /*linea*/) {}
 };

@@ -20,6 +20,10 @@ class FuenteReporte {
     // the edit is visible: a hidden result keeps the last value written into it.
     virtual std::string TextoConUnidad(std::string_view control) const = 0;
 
+    // Whether the quantity edit named `control` shows no value at all (its null state):
+    // a result that has no figure for this study, reported as not applicable.
+    virtual bool SinValor(std::string_view /*control*/) const { return false; }
+
     // Whether the check box or radio button named `control` is ticked.
     virtual bool Marcado(std::string_view control) const = 0;
 

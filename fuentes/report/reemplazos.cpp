@@ -152,9 +152,10 @@ std::string DescripcionMaterialPlanicie(int parte, const FuenteReporte& f) {
 std::string TextoDeIdentificador(int numero, const FuenteReporte& f) {
     const EstadoMotor& m = f.Motor();
     const auto V = [&f](std::string_view control) { return f.TextoConUnidad(control); };
-    // V(control) when the result applies, else the row's "not applicable" text.
+    // V(control) when the result applies and has a figure, else the row's "not
+    // applicable" text.
     const auto Si = [&f](bool aplica, std::string_view control, const char* noAplica) {
-        return aplica ? f.TextoConUnidad(control) : std::string(noAplica);
+        return aplica && !f.SinValor(control) ? f.TextoConUnidad(control) : std::string(noAplica);
     };
     const bool CM = m.CohesivoM;
     const bool CP = m.CohesivoP;

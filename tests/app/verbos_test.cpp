@@ -59,5 +59,29 @@ TEST_F(Verbos, PulsarUnaOpcionYaMarcadaNoHaceNada) {
     EXPECT_TRUE(f.Opcion("rbSin").Checked());
 }
 
+// A click on the active tab of the window does nothing; the driver that reports a tab
+// asks for it to be shown again, which runs its handler on the inputs of now. The
+// Geometría widths have no change handler, so only a show brings them in.
+TEST_F(Verbos, MostrarDeNuevoLaPestanaActivaLaRecalcula) {
+    Ver("Disipacion");
+    const std::string antes = Texto("euQll");
+    f.Escribir("euBm", "500");
+    f.MostrarPestana("Disipacion");
+    EXPECT_EQ(Texto("euQll"), antes);
+    EXPECT_EQ(f.Motor.Bm, 2000);
+
+    f.MostrarPestanaDeNuevo("Disipacion");
+    EXPECT_EQ(f.Motor.Bm, 500);
+    EXPECT_NE(Texto("euQll"), antes);
+    EXPECT_TRUE(f.Pestana("Disipacion").Resaltada()) << "still the active, highlighted tab";
+    EXPECT_FALSE(f.Pestana("Geometria").Resaltada());
+
+    // Another tab: the same as moving to it.
+    f.MostrarPestanaDeNuevo("Forzante");
+    EXPECT_EQ(f.Pestanas().at(f.PestanaActiva())->Nombre(), "Forzante");
+    EXPECT_FALSE(f.Pestana("Disipacion").Resaltada());
+    EXPECT_TRUE(f.Pestana("Forzante").Resaltada());
+}
+
 } // namespace
 } // namespace sokav::prueba

@@ -21,15 +21,23 @@ struct VistaGrabada : VistaMotor {
     std::vector<std::string> hallazgos;
     std::map<int, std::pair<std::string, double>> resultados; // visible result edits
     std::vector<std::string> estados;                         // status panel, in order
+    std::map<int, std::string> sinValor; // result edits shown empty, with their captions
     const EstadoMotor* motor = nullptr;
 
     void MostrarEstado() override {
         if (motor)
             estados.push_back(EstadoDelPanel(*motor).Texto);
     }
-    void OcultarResultados() override { resultados.clear(); }
+    void OcultarResultados() override {
+        resultados.clear();
+        sinValor.clear();
+    }
     void MostrarResultado(int numero, const std::string& titulo, double valor) override {
         resultados[numero] = {titulo, valor};
+    }
+    void MostrarSinValor(int numero, const std::string& titulo) override {
+        resultados.erase(numero);
+        sinValor[numero] = titulo;
     }
     void AgregarHallazgo(const std::string& linea) override { hallazgos.push_back(linea); }
 };

@@ -218,19 +218,24 @@ void FuerteRugosidad(Cadena& c) {
 
 } // namespace
 
-TEST(PasosForzante, BedLoadFormulaOutOfReachStopsInsteadOfShowingAnOldTransport) {
+TEST(PasosForzante, BedLoadFormulaOutOfReachLeavesTheTransportEmptyAndGoesOn) {
     Cadena c;
     FuerteRugosidad(c);
     PasosForzante(c.e, c.n, c.v);
     ASSERT_TRUE(c.e.LechoVivoM);
     EXPECT_TRUE(c.e.SoloFondo);
     EXPECT_FALSE(c.e.MPMOk);
-    EXPECT_TRUE(c.e.FalloCalculo);
-    EXPECT_EQ(c.v.estados.back(), "coeficiente de Manning muy alto para fórmula de transporte "
-                                  "de fondo de Meyer-Peter & Muller");
-    EXPECT_EQ(c.v.resultados.count(6), 0u);
-    EXPECT_EQ(c.e.Qsm, 0.25L);
-    EXPECT_EQ(c.v.hallazgos, (Lineas{"- Lecho vivo en cauce"}));
+    EXPECT_FALSE(c.e.FalloCalculo);
+    EXPECT_EQ(c.v.estados, (Lineas{"OK", "OK"})) << "the depths, then the armouring";
+    EXPECT_EQ(c.v.resultados.count(6), 0u) << "no figure of another flow";
+    EXPECT_EQ(c.v.sinValor,
+              (std::map<int, std::string>{{6, "Transporte sólido total \n\ren el cauce"}}));
+    EXPECT_EQ(c.e.Qsm, 0.25L) << "the transport is not written";
+    ASSERT_EQ(c.v.hallazgos.size(), 4u);
+    EXPECT_EQ(c.v.hallazgos[0], "- Lecho vivo en cauce");
+    EXPECT_EQ(c.v.hallazgos[1], "- Sólo transporte de fondo en el cauce");
+    EXPECT_TRUE(c.e.TransporteCauceMostrado && c.e.SoloFondoCauce && c.e.AcorazaCauceMostrado);
+    EXPECT_EQ(c.Visibles(), (std::vector<int>{1, 2, 3, 4, 5, 10}));
 }
 
 TEST(CalculosDeBaseMotor, RepeatsTheDesignRegimeForTheCurrentDepths) {
@@ -285,16 +290,24 @@ TEST(CalculosDeBaseMotor, InBankFlowRaisedAboveTheBankNeverUsesAMissingShearRati
     EXPECT_FALSE(c.e.LechoVivoP);
 }
 
-TEST(CalculosDeBaseMotor, BedLoadFormulaOutOfReachStopsWithItsMessage) {
+TEST(CalculosDeBaseMotor, BedLoadFormulaOutOfReachStillChecksArmouringAndTheFloodPlain) {
     Cadena c;
     FuerteRugosidad(c);
     TirantesDiseno(c.e);
     ASSERT_FALSE(c.e.ErrTirante);
+    c.e.ConContraccion = true;
+    c.e.Be = 1000;
+    c.e.Vcompp = 9;
+    c.e.PasadasAcoraza = 0;
     CalculosDeBaseMotor(c.e, c.n, c.v);
-    EXPECT_TRUE(c.e.FalloCalculo);
+    EXPECT_FALSE(c.e.FalloCalculo);
     EXPECT_FALSE(c.e.MPMOk);
     EXPECT_EQ(c.e.Qsm, 0.25L);
-    EXPECT_EQ(c.v.estados.size(), 1u);
+    EXPECT_GT(c.e.PasadasAcoraza, 0);
+    EXPECT_GT(c.e.Yp, 6);
+    EXPECT_EQ(c.e.Vcompp, 1.5) << "cohesive flood plain, Firme, deeper than 6 m";
+    EXPECT_EQ(c.e.rm, 0.5);
+    EXPECT_EQ(c.v.estados, (Lineas{"OK"}));
 }
 
 namespace {
@@ -379,12 +392,12 @@ TEST(HallazgosMostrados, EachRunStartsFromNothingShown) {
         EXPECT_EQ(Lleno(c.e), nada);
     }
     {
-        SCOPED_TRACE("fórmula de fondo fuera de alcance en el cauce");
+        SCOPED_TRACE("tirante de diseño sin converger");
         Cadena c;
-        FuerteRugosidad(c);
         MarcarTodo(c.e);
-        PasosForzante(c.e, c.n, c.v);
-        ASSERT_TRUE(c.e.FalloCalculo);
+        c.e.Qd = 0;
+        c.Forzante();
+        ASSERT_TRUE(c.e.ErrTirante);
         EXPECT_EQ(Cauce(c.e), nada);
         EXPECT_EQ(Planicie(c.e), nada);
     }

@@ -6,6 +6,7 @@
 #include "report/fuente_reporte.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace sokav::prueba {
@@ -15,6 +16,7 @@ class FuenteFalsa : public FuenteReporte {
     std::map<std::string, std::string, std::less<>> Textos;
     std::map<std::string, bool, std::less<>> Marcas;
     std::map<std::string, int, std::less<>> Selecciones;
+    std::set<std::string, std::less<>> SinValores; // edits in their null state
     EstadoMotor Estado;
     // When set, an edit without a text reads as "<name>", so tests see which edit a
     // replacement came from.
@@ -25,6 +27,9 @@ class FuenteFalsa : public FuenteReporte {
         if (it != Textos.end())
             return it->second;
         return NombrarFaltantes ? "<" + std::string(control) + ">" : std::string("?");
+    }
+    bool SinValor(std::string_view control) const override {
+        return SinValores.find(control) != SinValores.end();
     }
     bool Marcado(std::string_view control) const override {
         auto it = Marcas.find(control);

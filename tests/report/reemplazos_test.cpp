@@ -226,6 +226,15 @@ TEST(Reemplazos, ComparacionesEstrictasYCasillasDeLaEstructura) {
     Comprobar(g, {{69, "<euDB_R>"}});
 }
 
+// A design flow beyond the bed-load formula has a moving bed but no transport figure:
+// its field is empty, and the report says not applicable rather than 0.
+TEST(Reemplazos, UnTransporteSinValorNoSeInformaComoCero) {
+    FuenteFalsa f = GranularRecto();
+    Comprobar(f, {{36, "<euForzResultado6>"}, {39, "<euForzResultado9>"}});
+    f.SinValores = {"euForzResultado6", "euForzResultado9"};
+    Comprobar(f, {{36, " N/A "}, {39, " N/A "}, {35, "<euForzResultado5>"}});
+}
+
 TEST(Reemplazos, DescripcionesDeCurvaYMaterial) {
     FuenteFalsa f;
     f.NombrarFaltantes = true;
