@@ -30,5 +30,6 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 else
   echo "3/3 Sin pantalla: resumen de ejemplos/inicio.skv con sokav-calc..."
   echo
-  exec "$raiz/build/sokav-calc" "$raiz/ejemplos/inicio.skv"
+  cd "$raiz"
+  exec build/sokav-calc ejemplos/inicio.skv
 fi

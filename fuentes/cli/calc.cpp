@@ -6,6 +6,7 @@
 #include "cli/barrido_calc.h"
 #include "cli/instantanea.h"
 #include "cli/lista_controles.h"
+#include "cli/resumen.h"
 #include "cli/seccion_calc.h"
 #include "project/archivo_proyecto.h"
 #include "project/grabado_seguro.h"
@@ -111,7 +112,8 @@ void ComprobarAcciones(TMainForm& form, const std::vector<Accion>& acciones) {
     }
 }
 
-void Aplicar(TMainForm& form, PersonaCalc& persona, const Accion& a) {
+// estudio: the study file last named by the run, for the summary.
+void Aplicar(TMainForm& form, PersonaCalc& persona, const Accion& a, std::string& estudio) {
     switch (a.tipo) {
     case TipoAccion::Mostrar:
         form.MostrarPestanaDeNuevo(a.control);
@@ -146,6 +148,7 @@ void Aplicar(TMainForm& form, PersonaCalc& persona, const Accion& a) {
     case TipoAccion::Cargar:
         persona.Ruta = a.texto;
         CargarArchivoExecute(form);
+        estudio = a.texto;
         break;
     case TipoAccion::Grabar:
         persona.Ruta = a.texto;
@@ -187,20 +190,25 @@ int EjecutarCalc(const std::vector<std::string>& argumentos, const std::string& 
         form.FormCreate();
         if (opciones.plantilla)
             form.RutaModelo = *opciones.plantilla;
+        OpcionesResumen resumen;
         if (opciones.archivo) {
             persona.Ruta = *opciones.archivo;
             CargarArchivoExecute(form);
+            resumen.estudio = *opciones.archivo;
         }
         for (const Accion& a : opciones.acciones)
-            Aplicar(form, persona, a);
+            Aplicar(form, persona, a, resumen.estudio);
         if (opciones.EsBarrido())
             return EjecutarBarrido(opciones, form, personaForm, salida, errores, erroresEsTerminal);
         form.MostrarPestanaDeNuevo(opciones.pestana);
 
+        // The report gathers every tab, so showing it summarises them all.
+        if (opciones.pestanaDada && opciones.pestana != "TabSheet5")
+            resumen.pestana = opciones.pestana;
         if (opciones.controles)
             salida << ListaControles(form, opciones.json);
         else
-            salida << (opciones.json ? InstantaneaJson(form) : ResumenTexto(form));
+            salida << (opciones.json ? InstantaneaJson(form) : ResumenTexto(form, resumen));
         salida.flush();
         if (!salida) {
             errores << "sokav-calc: no se pudo escribir la salida\n";

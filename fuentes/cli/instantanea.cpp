@@ -7,9 +7,6 @@
 
 #include <array>
 #include <exception>
-#include <ostream>
-#include <sstream>
-#include <string_view>
 
 namespace sokav {
 
@@ -207,16 +204,6 @@ void Advertencias(EscritorJson& j, const TMainForm& form) {
     j.CerrarLista();
 }
 
-// The notes of one tab, after its results in the summary.
-void AdvertenciasDeResumen(std::ostream& o, const TMainForm& form, std::string_view pestana) {
-    const auto notas = AdvertenciasDePestana(form, pestana);
-    if (notas.empty())
-        return;
-    o << "  Advertencias de validez:\n";
-    for (const NotaValidez& n : notas)
-        o << "  - " << EnUnaLinea(LineaDeAdvertencia(n)) << "\n";
-}
-
 } // namespace
 
 std::string InstantaneaJson(TMainForm& form) {
@@ -241,42 +228,6 @@ std::string InstantaneaJson(TMainForm& form) {
     Advertencias(j, form);
     j.CerrarObjeto();
     return j.Resultado();
-}
-
-std::string ResumenTexto(TMainForm& form) {
-    std::ostringstream o;
-    const auto& pestanas = form.Pestanas();
-    const int activa = form.PestanaActiva();
-    if (activa >= 0 && activa < static_cast<int>(pestanas.size()))
-        o << "Pestaña activa: " << pestanas[activa]->Caption() << "\n";
-    o << "Estado: " << form.Panel1().Caption() << (form.Panel1().Rojo() ? " (en rojo)" : "")
-      << "\n";
-    o << "Cambios sin guardar: " << (form.Modificado ? "sí" : "no") << "\n";
-    for (const TPestana* p : pestanas) {
-        std::ostringstream bloque;
-        for (const ControlCalc& c : ControlesCalc()) {
-            if (c.pestana != p->Nombre())
-                continue;
-            if (c.clase == ClaseCalc::Cantidad) {
-                TUnidades& eu = form.Cantidad(c.nombre);
-                if (!eu.Visible() || !eu.ReadOnly())
-                    continue;
-                bloque << "  " << EnUnaLinea(eu.Caption()) << ": " << eu.TextoVisible();
-                const std::string unidad = eu.NombreUnidadElegida();
-                if (!unidad.empty() && unidad != "-")
-                    bloque << " " << unidad;
-                bloque << "\n";
-            } else if (c.clase == ClaseCalc::Memo) {
-                for (const auto& l : form.Memo(c.nombre).Lines())
-                    bloque << "  " << EnUnaLinea(l) << "\n";
-            }
-        }
-        AdvertenciasDeResumen(bloque, form, p->Nombre());
-        const std::string texto = bloque.str();
-        if (!texto.empty())
-            o << "\n" << p->Caption() << "\n" << texto;
-    }
-    return o.str();
 }
 
 } // namespace sokav
