@@ -29,8 +29,11 @@ class PersonaCalc : public Persona {
     explicit PersonaCalc(std::ostream& errores) : errores_(errores) {}
 
     std::optional<std::string> Ruta;
+    std::string UltimaRuta; // the last path a file dialog answered with
+    int Mensajes = 0;       // message boxes shown so far
 
     void Mensaje(const std::string& texto) override {
+        ++Mensajes;
         errores_ << "mensaje: " << EnUnaLinea(texto) << "\n";
     }
     bool PreguntaSiNo(const std::string&) override { return true; }
@@ -52,6 +55,8 @@ class PersonaCalc : public Persona {
         auto r = std::exchange(Ruta, std::nullopt);
         if (r && !TieneExtension(*r))
             *r += "." + extension;
+        if (r)
+            UltimaRuta = *r;
         return r;
     }
     void AbrirDocumento(const std::string&) override {}
@@ -150,10 +155,15 @@ void Aplicar(TMainForm& form, PersonaCalc& persona, const Accion& a, std::string
         CargarArchivoExecute(form);
         estudio = a.texto;
         break;
-    case TipoAccion::Grabar:
+    case TipoAccion::Grabar: {
         persona.Ruta = a.texto;
+        const int antes = persona.Mensajes;
         GrabarArchivoExecute(form);
+        // Saved without a message: the study is that file now.
+        if (persona.Mensajes == antes && !persona.UltimaRuta.empty())
+            estudio = persona.UltimaRuta;
         break;
+    }
     case TipoAccion::Grafico:
         PedirGrafico(form, a);
         break;

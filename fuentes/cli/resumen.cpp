@@ -83,7 +83,13 @@ std::string Bloque(TMainForm& form, const TPestana& p, bool conEntradas) {
             TUnidades& eu = form.Cantidad(c.nombre);
             if (!eu.Visible() || (!conEntradas && !eu.ReadOnly()))
                 continue;
-            bloque << "  " << EnUnaLinea(eu.Caption()) << ": " << eu.TextoVisible();
+            bloque << "  " << EnUnaLinea(eu.Caption()) << ": ";
+            // an empty field has no figure for this study: say so rather than a bare unit
+            if (eu.Null()) {
+                bloque << "sin valor\n";
+                continue;
+            }
+            bloque << eu.TextoVisible();
             const std::string unidad = eu.NombreUnidadElegida();
             if (!unidad.empty() && unidad != "-")
                 bloque << " " << unidad;

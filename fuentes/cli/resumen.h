@@ -8,8 +8,8 @@ namespace sokav {
 class TMainForm;
 
 struct OpcionesResumen {
-    // The study file as it was named (the file argument or the last cargar= path);
-    // empty when the run starts from the start-up values.
+    // The study file as it was named (the file argument, or the last cargar= or
+    // grabar= path); empty when the run never named one.
     std::string estudio;
     // A tab's control name: only that tab, with everything it shows (inputs, results,
     // findings). Empty: the study and its main inputs first, then the results and

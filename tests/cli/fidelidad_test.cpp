@@ -142,6 +142,13 @@ TEST(DesignFlowBeyondBedLoadFormula, FindingsGoOnAndTheTransportFieldIsEmpty) {
         EXPECT_TRUE(j["controles"]["euForzResultado" + std::to_string(i)]["visible"].Log()) << i;
 }
 
+TEST(DesignFlowBeyondBedLoadFormula, TheSummarySaysTheTransportHasNoValue) {
+    const auto r = Calc(Mas(Torrente, {"--pestana", "Forzante"}));
+    ASSERT_EQ(r.estado, 0) << r.err;
+    EXPECT_NE(r.out.find("\n  Transporte sólido total en el cauce: sin valor\n"), std::string::npos)
+        << r.out;
+}
+
 TEST(DesignFlowBeyondBedLoadFormula, TheScourIsEvaluated) {
     const auto r = Calc(Mas(Torrente, {"--pestana", "Erosion", "--json"}));
     ASSERT_EQ(r.estado, 0) << r.err;

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -76,6 +80,18 @@ TEST(Resumen, ThenTheFindingsTabByTabInWindowOrder) {
     EXPECT_NE(r.out.find("\n  - Lecho vivo en cauce\n"), std::string::npos);
     EXPECT_EQ(r.out.find("  Ancho superficial del cauce principal"), std::string::npos)
         << "inputs appear once, in the main inputs";
+}
+
+// A saved study is named by the file it was saved to; a save that failed names nothing.
+TEST(Resumen, TheStudySavedIsTheStudyNamed) {
+    const std::string ruta = "/tmp/sokav_resumen_" + std::to_string(::getpid());
+    auto r = Calc({"-a", "escribir=euQd:600", "-a", "grabar=" + ruta, "--pestana", "Forzante"});
+    ASSERT_EQ(r.estado, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Estudio: " + ruta + ".skv\n", 0), 0u) << r.out;
+    std::remove((ruta + ".skv").c_str());
+
+    r = Calc({Ejemplo("puente.skv"), "-a", "grabar=/proc/sokav.skv", "--pestana", "Forzante"});
+    EXPECT_EQ(r.out.rfind("Estudio: " + Ejemplo("puente.skv") + "\n", 0), 0u) << r.out;
 }
 
 // One tab asked for: that tab alone, with what it shows, inputs included. The report
