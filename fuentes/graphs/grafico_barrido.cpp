@@ -1,5 +1,7 @@
 #include "graphs/grafico_barrido.h"
 
+#include "graphs/xml_texto.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -30,29 +32,6 @@ std::string Marca(double x, double paso) {
     char buf[64];
     auto [fin, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 6);
     return ec == std::errc() ? std::string(buf, fin) : "0";
-}
-
-std::string Xml(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        switch (c) {
-        case '&':
-            r += "&amp;";
-            break;
-        case '<':
-            r += "&lt;";
-            break;
-        case '>':
-            r += "&gt;";
-            break;
-        case '"':
-            r += "&quot;";
-            break;
-        default:
-            r += c;
-        }
-    }
-    return r;
 }
 
 struct Escala {
@@ -126,7 +105,7 @@ std::string GraficoBarridoSvg(const DatosGraficoBarrido& d) {
          "\" fill=\"white\"/>\n";
     o += "<text x=\"" + Fijo((Izquierda + Derecha) / 2) +
          "\" y=\"25\" text-anchor=\"middle\" font-size=\"15\" font-weight=\"bold\">" +
-         Xml(d.titulo) + "</text>\n";
+         EscaparXml(d.titulo) + "</text>\n";
 
     // Grid and ticks
     o += "<g class=\"marcas-x\" stroke=\"#dddddd\">\n";
@@ -151,10 +130,10 @@ std::string GraficoBarridoSvg(const DatosGraficoBarrido& d) {
          Fijo(Derecha - Izquierda) + "\" height=\"" + Fijo(Abajo - Arriba) +
          "\" fill=\"none\" stroke=\"black\"/>\n";
     o += "<text class=\"titulo-x\" x=\"" + Fijo((Izquierda + Derecha) / 2) + "\" y=\"" +
-         Fijo(Abajo + 42) + "\" text-anchor=\"middle\">" + Xml(d.ejeX) + "</text>\n";
+         Fijo(Abajo + 42) + "\" text-anchor=\"middle\">" + EscaparXml(d.ejeX) + "</text>\n";
     o += "<text class=\"titulo-y\" x=\"20\" y=\"" + Fijo((Arriba + Abajo) / 2) +
          "\" text-anchor=\"middle\" transform=\"rotate(-90 20 " + Fijo((Arriba + Abajo) / 2) +
-         ")\">" + Xml(d.ejeY) + "</text>\n";
+         ")\">" + EscaparXml(d.ejeY) + "</text>\n";
 
     // Series, then the legend
     for (size_t i = 0; i < d.series.size(); ++i) {
@@ -168,7 +147,7 @@ std::string GraficoBarridoSvg(const DatosGraficoBarrido& d) {
                     puntos += ' ';
                 puntos += Fijo(ex(p.x)) + "," + Fijo(ey(p.y));
             }
-            o += "<polyline class=\"serie\" data-columna=\"" + Xml(s.columna) +
+            o += "<polyline class=\"serie\" data-columna=\"" + EscaparXml(s.columna) +
                  "\" fill=\"none\" stroke=\"" + color + "\" stroke-width=\"1.8\"" +
                  (trazo.empty() ? std::string() : " stroke-dasharray=\"" + trazo + "\"") +
                  " points=\"" + puntos + "\"/>\n";
@@ -187,7 +166,7 @@ std::string GraficoBarridoSvg(const DatosGraficoBarrido& d) {
              "\" stroke-width=\"1.8\"" +
              (trazo.empty() ? std::string() : " stroke-dasharray=\"" + trazo + "\"") + "/>\n";
         o += "<text x=\"" + Fijo(Izquierda + 38) + "\" y=\"" + Fijo(y) + "\">" +
-             Xml(d.series[i].leyenda) + "</text>\n";
+             EscaparXml(d.series[i].leyenda) + "</text>\n";
     }
     o += "</g>\n</svg>\n";
     return o;

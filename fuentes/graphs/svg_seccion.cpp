@@ -1,5 +1,7 @@
 #include "graphs/svg_seccion.h"
 
+#include "graphs/xml_texto.h"
+
 #include <cstdio>
 #include <string>
 
@@ -11,32 +13,6 @@ namespace {
 // the baseline falls at this share of the letter size below the top of the line.
 constexpr double LetraPorLinea = 0.85;
 constexpr double LineaBase = 0.93;
-
-std::string Escapar(const std::string& s) {
-    std::string r;
-    r.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-        case '&':
-            r += "&amp;";
-            break;
-        case '<':
-            r += "&lt;";
-            break;
-        case '>':
-            r += "&gt;";
-            break;
-        case '"':
-            r += "&quot;";
-            break;
-        default:
-            // Control characters are not allowed in XML text.
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n')
-                r += c;
-        }
-    }
-    return r;
-}
 
 std::string Color(ColorRgb c) {
     char b[8];
@@ -85,7 +61,7 @@ void Escribir(std::string& s, const Primitiva& p) {
         const double letra = p.altoLetra * LetraPorLinea;
         s += "  <text x=\"" + std::to_string(q[0].x) + "\" y=\"" +
              Numero(q[0].y + letra * LineaBase) + "\" font-size=\"" + Numero(letra) + "\" fill=\"" +
-             Color(p.color) + "\">" + Escapar(p.texto) + "</text>\n";
+             Color(p.color) + "\">" + EscaparXml(p.texto) + "</text>\n";
         break;
     }
     }
@@ -102,7 +78,7 @@ std::string SvgDeSeccion(const DibujoSeccion& dibujo, const std::string& titulo)
         ancho + "\" height=\"" + alto + "\" viewBox=\"0 0 " + ancho + " " + alto +
         "\" font-family=\"Liberation Sans, Arial, Helvetica, Nimbus Sans, sans-serif\">\n";
     if (!titulo.empty())
-        s += "  <title>" + Escapar(titulo) + "</title>\n";
+        s += "  <title>" + EscaparXml(titulo) + "</title>\n";
     s += "  <rect x=\"0\" y=\"0\" width=\"" + ancho + "\" height=\"" + alto +
          "\" fill=\"#ffffff\"/>\n";
     if (!titulo.empty())
