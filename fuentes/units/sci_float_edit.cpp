@@ -47,6 +47,7 @@ long double TESBSciFloatEdit::AsFloat() {
 }
 
 void TESBSciFloatEdit::SetAsFloat(long double x) {
+    ++escrituras_;
     if (x != numero_ || null_) {
         numero_ = x;
         null_ = false;
@@ -92,6 +93,7 @@ void TESBSciFloatEdit::PonerTextoPlataforma(const std::string& s) {
 
 void TESBSciFloatEdit::SetNull(bool valor) {
     if (valor) {
+        ++escrituras_;
         null_ = true;
         numero_ = 0;
         DisplayValue();
@@ -195,7 +197,7 @@ void TESBSciFloatEdit::ReadValue() {
     numero_ = ParseNumber(texto_);
 }
 
-long double TESBSciFloatEdit::ParseNumber(const std::string& texto) {
+std::string TESBSciFloatEdit::TextoNumerico(const std::string& texto) {
     std::string s = texto;
     if (auto p = s.find('%'); p != std::string::npos)
         s.erase(p, 1);
@@ -203,13 +205,16 @@ long double TESBSciFloatEdit::ParseNumber(const std::string& texto) {
     QuitarBlancosFinales(s);
     s.erase(0,
             static_cast<std::size_t>(std::find_if_not(s.begin(), s.end(), EsBlanco) - s.begin()));
-    if (s.empty())
-        return 0;
     // A number still being typed ("1.5e-", "-", "3.") reads as what is there so far.
     while (!s.empty() && std::string_view("+-Ee.").find(s.back()) != std::string_view::npos) {
         s.pop_back();
         QuitarBlancosFinales(s);
     }
+    return s;
+}
+
+long double TESBSciFloatEdit::ParseNumber(const std::string& texto) {
+    const std::string s = TextoNumerico(texto);
     if (s.empty())
         return 0;
     if (auto v = LeerDecimal(s))

@@ -65,6 +65,9 @@ class TESBSciFloatEdit {
     long double AsFloat();          // runs ReadValue first; may throw ErrorConversion
     void SetAsFloat(long double x); // re-formats unless x equals the number exactly
     long double Numero() const { return numero_; } // the number held, without reading
+    // How many times the program has written the number (SetAsFloat or SetNull(true)),
+    // whether or not it changed: tells a recalculation which results it wrote.
+    unsigned Escrituras() const { return escrituras_; }
     // The number that reading the text would give, without changing the edit; the
     // number held when the text does not read.
     long double NumeroLeido() const noexcept;
@@ -140,6 +143,10 @@ class TESBSciFloatEdit {
     virtual void ReadValue(); // may throw ErrorConversion
     virtual void CheckBounds();
     static long double ParseNumber(const std::string& s); // may throw ErrorConversion
+    // The text as ParseNumber cleans it before converting (first "%" and every ","
+    // removed, blanks trimmed, a trailing sign, exponent letter or point dropped): the
+    // text that a conversion error quotes.
+    static std::string TextoNumerico(const std::string& s);
 
     // --- Loading from a form definition: while loading, text changes neither read the
     // text nor raise OnChange.
@@ -197,6 +204,7 @@ class TESBSciFloatEdit {
   private:
     std::string nombre_;
     std::string texto_;
+    unsigned escrituras_ = 0;
     bool null_ = false;
     std::string nullStr_;
     bool blankWhenNull_ = false;

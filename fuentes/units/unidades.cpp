@@ -2,6 +2,8 @@
 
 #include "units/formatos.h"
 
+#include <cmath>
+
 namespace sokav {
 
 EntradaUnidad LeerEntradaUnidad(const std::string& entrada) {
@@ -104,7 +106,10 @@ void TUnidades::UpdateRange() {
 }
 
 long double TUnidades::BaseValue() {
-    long double v = AsFloat();
+    return EnBase(AsFloat());
+}
+
+long double TUnidades::EnBase(long double v) const {
     int c = currentUnit_, b = baseUnit_;
     if (c == b || !IndiceValido(c) || !IndiceValido(b))
         return v;
@@ -114,6 +119,15 @@ long double TUnidades::BaseValue() {
     auto oc = offsets_[static_cast<std::size_t>(c)];
     return ((v - oc) / fc) * factors_[static_cast<std::size_t>(b)] +
            offsets_[static_cast<std::size_t>(b)];
+}
+
+void TUnidades::ReadValue() {
+    const long double previo = numero_;
+    TESBSciFloatEdit::ReadValue();
+    if (!Null() && !std::isfinite(static_cast<double>(EnBase(numero_)))) {
+        numero_ = previo;
+        throw ErrorConversion(TextoNumerico(TextoVisible()));
+    }
 }
 
 void TUnidades::SetBaseValue(long double x) {

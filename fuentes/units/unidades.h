@@ -83,6 +83,13 @@ class TUnidades : public TESBSciFloatEdit {
     // --- The quantity in the base unit
     long double BaseValue(); // re-reads the text; may throw ErrorConversion
     void SetBaseValue(long double x);
+    // The base value of a number shown in the current unit.
+    long double EnBase(long double mostrado) const;
+
+    // Reading the text also refuses a number whose base value is beyond what the engine
+    // and the project file hold (a 64-bit double): the conversion error is raised and
+    // the number keeps its last value, as for any text that does not read.
+    void ReadValue() override;
 
     // --- Change of unit (the selector's change event)
     void UnitChange();
