@@ -1,11 +1,13 @@
 #include "project/grabado_seguro.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -47,6 +49,41 @@ bool EscribirTodo(int fd, const std::string& bytes) {
     return true;
 }
 
+bool EsRestoDe(const std::string& nombre, const std::string& prefijo) {
+    if (nombre.size() != prefijo.size() + 6 || nombre.compare(0, prefijo.size(), prefijo) != 0)
+        return false;
+    for (std::size_t i = prefijo.size(); i < nombre.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(nombre[i])))
+            return false;
+    return true;
+}
+
+// A save killed before its rename leaves its temporary file behind. The next save of
+// the same file removes such leftovers: files named as its own temporary files, regular,
+// this user's, and not locked, since a save holds a lock on its temporary file for as
+// long as it lives (the system drops the lock of a process that died).
+void BorrarRestos(const fs::path& carpeta, const std::string& prefijo) {
+    std::error_code ec;
+    fs::directory_iterator it(carpeta, ec);
+    if (ec)
+        return;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec)
+            return;
+        const std::string nombre = it->path().filename().string();
+        if (!EsRestoDe(nombre, prefijo))
+            continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
+
 } // namespace
 
 void GrabarArchivoSeguro(const std::string& ruta, const std::string& bytes) {
@@ -59,12 +96,16 @@ void GrabarArchivoSeguro(const std::string& ruta, const std::string& bytes) {
         throw ErrorEscritura(ruta);
 
     const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
-    std::string plantilla = (carpeta / ("." + destino.filename().string() + ".XXXXXX")).string();
+    const std::string prefijo = "." + destino.filename().string() + ".";
+    BorrarRestos(carpeta, prefijo);
+    std::string plantilla = (carpeta / (prefijo + "XXXXXX")).string();
     std::vector<char> nombre(plantilla.begin(), plantilla.end());
     nombre.push_back('\0');
     const int fd = ::mkstemp(nombre.data());
     if (fd < 0)
         throw ErrorEscritura(ruta);
+    // Held until the file is closed: a later save sees that this one is alive.
+    (void)::flock(fd, LOCK_EX);
     const std::string temporal(nombre.data());
 
     mode_t modo = 0666;

@@ -17,7 +17,8 @@ struct ErrorEscritura : std::runtime_error {
 // Writes bytes as the whole content of ruta. An existing file keeps its permissions;
 // a symbolic link keeps pointing at the file it names, which is the one replaced. A file
 // that exists but is not writable by this user is refused, as is a folder. Throws
-// ErrorEscritura; on failure no temporary file is left behind.
+// ErrorEscritura; on failure no temporary file is left behind. Temporary files left by
+// an earlier save of the same file that was killed are removed.
 void GrabarArchivoSeguro(const std::string& ruta, const std::string& bytes);
 
 // The content of an existing regular file; an empty text when there is no file; nothing
