@@ -5,10 +5,11 @@
 namespace sokav {
 
 void TMainForm::CondicionanteShow(Emisor sender) {
+    Recalculo r(*this, "Condicionante");
     EstadoMotor& e = Motor;
     if (sender.EsCantidad())
         Modificado = true;
-    Protegido([&] {
+    r.Proteger([&] {
         ForzanteShow(Emisor::Formulario());
         const bool contrae = Casilla("cContrae").Checked();
         const bool pilas = Casilla("cPilas").Checked();
@@ -28,13 +29,19 @@ void TMainForm::CondicionanteShow(Emisor sender) {
 // Run by a click and at the end of every recalculation that reaches the Condicionante
 // tab; only the click is a change of the study.
 void TMainForm::cContraeClick(Emisor sender) {
+    Recalculo r(*this, "Condicionante");
     if (sender.EsCasilla())
         Modificado = true;
     const bool contrae = Casilla("cContrae").Checked();
     Cantidad("euBe").SetVisible(contrae);
-    RelacionContraccion(Motor);
+    // While an earlier stop stands, the engine holds nothing to measure the structure
+    // against: the ratio waits, empty, for the next recalculation.
+    if (!Motor.FalloCalculo)
+        r.Proteger([&] {
+            RelacionContraccion(Motor);
+            Cantidad("eurm").SetBaseValue(Motor.rm);
+        });
     Cantidad("eurm").SetVisible(contrae);
-    Cantidad("eurm").SetBaseValue(Motor.rm);
     Cantidad("euBs").SetVisible(false);
 }
 

@@ -72,6 +72,7 @@ std::string TLista::Text() const {
 }
 
 void TMemo::Clear() {
+    Escrito();
     if (lineas_.empty())
         return;
     lineas_.clear();
@@ -79,11 +80,13 @@ void TMemo::Clear() {
 }
 
 void TMemo::Add(std::string linea) {
+    Escrito();
     lineas_.push_back(std::move(linea));
     Avisar();
 }
 
 void TListaGrafico::Vaciar() {
+    Escrito();
     while (!entradas_.empty()) {
         entradas_.front().Valor.reset();
         entradas_.erase(entradas_.begin());
@@ -93,6 +96,7 @@ void TListaGrafico::Vaciar() {
 }
 
 void TListaGrafico::Agregar(std::string texto, long double valor) {
+    Escrito();
     entradas_.push_back({std::move(texto), std::make_unique<TValor>(valor)});
     Avisar();
 }
@@ -125,6 +129,7 @@ void TPanelEstado::Mostrar(std::string caption, bool rojo) {
 }
 
 void TGrafica::Limpiar() {
+    Escrito();
     serie1_.clear();
     serie2_.clear();
 }

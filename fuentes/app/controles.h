@@ -30,15 +30,21 @@ class TControl {
     // The view's hook: called after any change of what the control shows.
     std::function<void()> AlCambiar;
 
+    // How many times the program has written the content of a memo, chart or graph
+    // list (cleared or added to): tells a recalculation which of them it wrote.
+    unsigned Escrituras() const { return escrituras_; }
+
   protected:
     void Avisar() {
         if (AlCambiar)
             AlCambiar();
     }
+    void Escrito() { ++escrituras_; }
 
   private:
     std::string nombre_;
     bool visible_ = true;
+    unsigned escrituras_ = 0;
 };
 
 // A control with a caption of its own.

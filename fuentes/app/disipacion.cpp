@@ -1,15 +1,15 @@
 #include "app/main_form.h"
 
 #include "engine/curva_descarga.h"
-#include "engine/estado.h"
 #include "units/formatos.h"
 
 namespace sokav {
 
 void TMainForm::DisipacionShow(Emisor sender) {
+    Recalculo r(*this, "Disipacion");
     if (Grafico.Visible())
         Grafico.Ocultar();
-    IniciarRecalculo(Motor);
+    IniciarCascada();
     MostrarEstado();
     if (sender.EsCantidad())
         Modificado = true;
@@ -38,7 +38,7 @@ void TMainForm::DisipacionShow(Emisor sender) {
     e.nm = static_cast<double>(Cantidad("eunm").BaseValue());
     e.np = static_cast<double>(Cantidad("eunp").BaseValue());
 
-    Protegido([&] {
+    r.Proteger([&] {
         CurvaDeDescarga(e);
         e.FalloCalculo = !e.ManningOk;
         MostrarEstado();

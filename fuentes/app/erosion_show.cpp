@@ -175,7 +175,7 @@ void MostrarLocal(TMainForm& f, Pantalla& p) {
 
 // One scour evaluation after the memos were cleared; returns early where a step stops
 // it, leaving what is not yet refreshed as it was.
-void Evaluar(TMainForm& f) {
+void Evaluar(TMainForm& f, TMainForm::Recalculo& r) {
     EstadoMotor& e = f.Motor;
     Pantalla p(f);
 
@@ -184,6 +184,7 @@ void Evaluar(TMainForm& f) {
         return;
     e.Acumular = f.Casilla("cbAcumular").Checked();
 
+    r.pestana = "Erosion";
     ErosionGeneralizada(e);
     // the accumulation below re-runs the design-flow armouring into AcorazaM
     e.AcorazaGeneralizadaM = e.AcorazaM;
@@ -201,10 +202,12 @@ void Evaluar(TMainForm& f) {
         IncrementoGeneralizado(e, cbGen.Count(), cbGen.ItemIndex());
         Profundizar(f);
     }
+    r.pestana = "TabSheet1";
     if (e.ConContraccion) {
         ErosionContraccion(e);
         AnotarValidez(f, FamiliaErosion::Contraccion);
     }
+    r.pestana = "TabSheet2";
     if (e.ConConfluencia) {
         ErosionConfluencia(e);
         AnotarValidez(f, FamiliaErosion::Confluencia);
@@ -216,10 +219,13 @@ void Evaluar(TMainForm& f) {
 
     p.Valor("euDHM_f_A", e.DHM_f_A);
     f.Cantidad("euDHM_f_A").SetVisible(f.Casilla("cConfluencia").Checked());
+    r.pestana = "Erosion";
     MostrarGeneralizadaYContraccion(f, p);
 
+    r.pestana = "Erosion2";
     ErosionTalweg(e);
     AnotarValidez(f, FamiliaErosion::Talweg);
+    r.pestana = "TabSheet3";
     ErosionOndaSedimento(e);
     AnotarValidez(f, FamiliaErosion::Onda);
     if (e.HayBarras)
@@ -227,6 +233,7 @@ void Evaluar(TMainForm& f) {
     if (e.HayDunas)
         p.Hallazgo("MsgsEOS", "Hay dunas en el cauce");
 
+    r.pestana = "TabSheet4";
     ErosionLateral(e);
     e.FalloCalculo = e.ErrLateral;
     f.MostrarEstado();
@@ -243,8 +250,11 @@ void Evaluar(TMainForm& f) {
 
     // With neither bars nor dunes there is no sediment wave: the field reads 0 rather
     // than the figure of some earlier evaluation.
+    r.pestana = "TabSheet3";
     p.Mostrar("euDHM_s_Y", CaptionS_Y, e.HayBarras || e.HayDunas ? e.DHM_s_Y : 0.0);
+    r.pestana = "Erosion2";
     MostrarTalwegYLateral(f, p);
+    r.pestana = "TabSheet3";
     if (e.HayBarras)
         p.Mostrar("euDHM_s_I", CaptionS_I, e.DHM_s_I);
     if (e.HayDunas) {
@@ -252,10 +262,12 @@ void Evaluar(TMainForm& f) {
         p.Mostrar("euDHM_s_J", CaptionS_J, e.DHM_s_J);
     }
 
+    r.pestana = "Erosion3";
     ErosionLocal(e);
     AnotarValidez(f, FamiliaErosion::Local);
     MostrarLocal(f, p);
 
+    r.pestana = "Erosion";
     f.ReconstruirListasGraficos();
 }
 
@@ -268,11 +280,12 @@ void TMainForm::ErosionShow(Emisor sender) {
         Modificado = true;
     if (Motor.FalloCalculo)
         return;
+    Recalculo r(*this, "Erosion");
     Memo("MsgsEG").Clear();
     Memo("MsgsEOS").Clear();
     Memo("mSGSel").Clear();
     Advertencias.clear();
-    Protegido([&] { Evaluar(*this); });
+    r.Proteger([&] { Evaluar(*this, r); });
     DepurarAdvertencias(*this);
 }
 

@@ -5,11 +5,12 @@
 namespace sokav {
 
 void TMainForm::tFluidoShow(Emisor sender) {
+    Recalculo r(*this, "tFluido");
     EstadoMotor& e = Motor;
     e.Ta = static_cast<double>(Cantidad("euTa").BaseValue());
     if (sender.EsCantidad())
         Modificado = true;
-    Protegido([&] {
+    r.Proteger([&] {
         DisipacionShow(Emisor::Formulario());
         if (e.FalloCalculo)
             return;
@@ -30,6 +31,7 @@ void TMainForm::tFluidoShow(Emisor sender) {
 }
 
 void TMainForm::cEditRhoNuClick(Emisor) {
+    Recalculo r(*this, "tFluido");
     Modificado = true;
     const bool editar = Casilla("cEditRhoNu").Checked();
     Cantidad("euRho").SetReadOnly(!editar);
@@ -37,11 +39,13 @@ void TMainForm::cEditRhoNuClick(Emisor) {
     if (editar)
         return;
     EstadoMotor& e = Motor;
-    PropiedadesAgua(e);
-    e.FalloCalculo = !e.TempOk;
-    MostrarEstado();
-    Cantidad("euRho").SetBaseValue(e.Rho);
-    Cantidad("euNu").SetBaseValue(e.Nu);
+    r.Proteger([&] {
+        PropiedadesAgua(e);
+        e.FalloCalculo = !e.TempOk;
+        MostrarEstado();
+        Cantidad("euRho").SetBaseValue(e.Rho);
+        Cantidad("euNu").SetBaseValue(e.Nu);
+    });
 }
 
 } // namespace sokav

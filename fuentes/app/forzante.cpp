@@ -6,6 +6,7 @@
 namespace sokav {
 
 void TMainForm::ForzanteShow(Emisor sender) {
+    Recalculo r(*this, "Forzante");
     EstadoMotor& e = Motor;
     e.Qd = static_cast<double>(Cantidad("euQd").BaseValue());
     TMemo& msgs = Memo("MsgsF");
@@ -13,7 +14,7 @@ void TMainForm::ForzanteShow(Emisor sender) {
     if (sender.EsCantidad())
         Modificado = true;
 
-    Protegido([&] {
+    r.Proteger([&] {
         SedimentoShow(Emisor::Formulario());
         if (e.FalloCalculo)
             return;

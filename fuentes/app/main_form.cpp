@@ -25,6 +25,7 @@ TMainForm::TMainForm(Persona& persona, VentanaGrafico& grafico, VistaReporte& re
       Reporte(reporte) {
     CrearControles();
     ConectarEventos();
+    resultados_.Reunir(*this);
 }
 
 TMainForm::~TMainForm() = default;
@@ -297,8 +298,85 @@ std::string TMainForm::CaptionDe(std::string_view nombreCantidad) {
 }
 
 void TMainForm::MostrarEstado() {
+    if (auto p = Parada(); p && p->falloAritmetico) {
+        panel1_.Mostrar("Error de cálculo en " + p->pestana + ": " + p->causa, true);
+        return;
+    }
     PanelEstado p = EstadoDelPanel(Motor);
     panel1_.Mostrar(p.Texto, p.Rojo);
+}
+
+std::string TMainForm::CaptionPestana(std::string_view nombre) {
+    for (TPestana* p : pestanas_)
+        if (p->Nombre() == nombre)
+            return p->Caption();
+    return std::string(nombre);
+}
+
+void TMainForm::IniciarCascada() {
+    IniciarRecalculo(Motor);
+    parada_.reset();
+}
+
+void TMainForm::FalloDeCalculo(std::string_view pestana, const std::string& causa) {
+    Motor.FalloCalculo = true;
+    if (!parada_)
+        parada_ = ParadaCalculo{CaptionPestana(pestana), causa, true};
+    MostrarEstado();
+}
+
+std::optional<ParadaCalculo> TMainForm::Parada() const {
+    // A stop stands while FalloCalculo does; the next cascade clears both.
+    if (!Motor.FalloCalculo)
+        return std::nullopt;
+    return parada_;
+}
+
+namespace {
+
+// A cause quotes what a person typed or a message: it must stay text in the report.
+std::string EscaparRtf(const std::string& texto) {
+    std::string r;
+    for (char c : texto) {
+        if (c == '\\' || c == '{' || c == '}')
+            r += '\\';
+        r += c;
+    }
+    return r;
+}
+
+} // namespace
+
+std::string TMainForm::ParrafoParada() const {
+    const auto p = Parada();
+    if (!p)
+        return {};
+    std::string texto = "El último cálculo se detuvo en la pestaña " + p->pestana;
+    texto += p->falloAritmetico ? " por un error de cálculo: " : ": ";
+    texto += p->causa + ". Los resultados que no llegó a calcular figuran como N/A.";
+    return "{\\b " + EscaparRtf(texto) + "}\\par ";
+}
+
+TMainForm::Recalculo::Recalculo(TMainForm& f, std::string_view p)
+    : pestana(p), f_(f), primero_(f.recalculos_ == 0) {
+    ++f_.recalculos_;
+    if (primero_)
+        f_.resultados_.Marcar(f_);
+}
+
+TMainForm::Recalculo::~Recalculo() {
+    --f_.recalculos_;
+    EstadoMotor& e = f_.Motor;
+    // The innermost handler that saw its check fail names the place of the stop.
+    if (e.FalloCalculo && !f_.parada_)
+        f_.parada_ = ParadaCalculo{f_.CaptionPestana(pestana), MensajeEstado(e), false};
+    if (primero_ && e.FalloCalculo) {
+        try {
+            f_.resultados_.VaciarNoEscritos(f_);
+        } catch (...) {
+            // Emptying a field raises no event that could fail; nothing to report.
+        }
+    }
 }
 
 void TMainForm::MostrarMensaje(const std::string& texto) {

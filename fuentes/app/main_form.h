@@ -10,14 +10,17 @@
 
 #include "app/controles.h"
 #include "app/interfaces.h"
+#include "app/resultados.h"
 #include "engine/estado_motor.h"
 #include "engine/notificador.h"
 #include "engine/validez.h"
 #include "units/unidades.h"
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,6 +41,15 @@ struct Emisor {
     static Emisor Formulario() { return {}; }
     bool EsCantidad() const { return clase == Clase::Cantidad; }
     bool EsCasilla() const { return clase == Clase::Casilla; }
+};
+
+// Where and why a recalculation stopped.
+struct ParadaCalculo {
+    std::string pestana; // caption of the tab whose work stopped
+    // The arithmetic fault as the checked arithmetic words it ("división por cero"), or
+    // the status line's message of the failed check.
+    std::string causa;
+    bool falloAritmetico = false;
 };
 
 class TMainForm : public Notificador {
@@ -92,6 +104,8 @@ class TMainForm : public Notificador {
     std::string RutaModelo;   // folder of the executable + "ModeloRep.rtf"
     std::string FlujoReporte; // RTF bytes of the last report
     bool FlujoReporteCreado = false;
+    // The stream holds a whole report: the last filling of the template succeeded.
+    bool FlujoReporteCompleto = false;
 
     Persona& Dialogos;
     VentanaGrafico& Grafico;
@@ -130,11 +144,39 @@ class TMainForm : public Notificador {
     // the evaluation failed, prints it.
     void ImprimirReporteClick();
 
-    // The status line from the engine flags.
+    // The status line: "Error de cálculo en <tab>: <cause>" in red after an arithmetic
+    // fault, otherwise from the engine flags.
     void MostrarEstado();
 
-    // Runs f; an arithmetic fault or any other exception ends it silently.
-    template <typename F> void Protegido(F&& f);
+    // One recalculation runs from the handler an event starts to the end of that
+    // handler; the handlers it runs first join it. If it stops, on a failed check or on
+    // an arithmetic fault, every result it did not write is emptied (ResultadosPantalla).
+    class Recalculo {
+      public:
+        // `pestana`: the name of the tab whose work the handler does.
+        Recalculo(TMainForm& f, std::string_view pestana);
+        ~Recalculo();
+        Recalculo(const Recalculo&) = delete;
+        Recalculo& operator=(const Recalculo&) = delete;
+
+        // Runs the handler's computing steps. An arithmetic fault, or any other error,
+        // ends the whole recalculation: FalloCalculo is set, so the handlers around this
+        // one stop too, and the status line says where and why.
+        template <typename F> void Proteger(F&& f);
+
+        // The tab whose work runs now; the scour driver moves it along its seven tabs.
+        std::string_view pestana;
+
+      private:
+        TMainForm& f_;
+        bool primero_;
+    };
+
+    // Where and why the last recalculation stopped; nothing while it completed.
+    std::optional<ParadaCalculo> Parada() const;
+    // The report's opening paragraph about that stop (UTF-8 RTF text with its paragraph
+    // mark), or an empty text.
+    std::string ParrafoParada() const;
 
     // ---- Scour tabs (erosion_show.cpp, acumulacion.cpp, graficos_lista.cpp)
     void ErosionShow(Emisor sender);
@@ -212,18 +254,27 @@ class TMainForm : public Notificador {
     PorNombre<TControl> controles_;
     std::vector<std::string> ordenCantidades_;
     std::vector<TPestana*> pestanas_;
+    // The start of every cascade: FalloCalculo, the validity flags and the stop cleared.
+    void IniciarCascada();
+    void FalloDeCalculo(std::string_view pestana, const std::string& causa);
+    std::string CaptionPestana(std::string_view nombre);
+
     int activa_ = 0;
     bool cerrada_ = false;
+    int recalculos_ = 0; // handlers of the running recalculation, nested
+    ResultadosPantalla resultados_;
+    std::optional<ParadaCalculo> parada_;
     TPanelEstado panel1_{"Panel1"};
     TGrafica chart1_{"Chart1"};
 };
 
-template <typename F> void TMainForm::Protegido(F&& f) {
+template <typename F> void TMainForm::Recalculo::Proteger(F&& f) {
     try {
         f();
+    } catch (const std::exception& ex) {
+        f_.FalloDeCalculo(pestana, ex.what());
     } catch (...) {
-        // An arithmetic fault (or any failure) ends the handler where it happened;
-        // what was shown before stays.
+        f_.FalloDeCalculo(pestana, "error desconocido");
     }
 }
 

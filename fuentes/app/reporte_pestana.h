@@ -12,8 +12,10 @@ class FuenteReporteFormulario : public FuenteReporte {
   public:
     explicit FuenteReporteFormulario(TMainForm& formulario) : f_(formulario) {}
 
+    // An empty result field (its null state) reads " N/A".
     std::string TextoConUnidad(std::string_view control) const override;
     bool SinValor(std::string_view control) const override { return f_.Cantidad(control).Null(); }
+    std::string Parada() const override;
     // Radio buttons are the "rb" controls; every other name is a check box.
     bool Marcado(std::string_view control) const override;
     int Seleccionado(std::string_view control) const override;

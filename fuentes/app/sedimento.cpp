@@ -14,6 +14,7 @@ void LeerIndice(const TLista& lista, int& destino) {
 } // namespace
 
 void TMainForm::SedimentoShow(Emisor sender) {
+    Recalculo r(*this, "Sedimento");
     EstadoMotor& e = Motor;
     e.RhoSm = static_cast<double>(Cantidad("euRhoSm").BaseValue());
     e.RhoSp = static_cast<double>(Cantidad("euRhoSp").BaseValue());
@@ -34,7 +35,7 @@ void TMainForm::SedimentoShow(Emisor sender) {
     if (sender.EsCantidad())
         Modificado = true;
 
-    Protegido([&] {
+    r.Proteger([&] {
         tFluidoShow(Emisor::Formulario());
         if (e.FalloCalculo)
             return;

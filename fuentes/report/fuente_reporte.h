@@ -34,6 +34,10 @@ class FuenteReporte {
 
     // Validity notes of the last scour evaluation, for the results it showed.
     virtual std::vector<NotaValidez> Advertencias() const { return {}; }
+
+    // The opening paragraph about a recalculation that stopped (where and why), as RTF
+    // text ending in a paragraph mark; empty when the last recalculation completed.
+    virtual std::string Parada() const { return {}; }
 };
 
 } // namespace sokav

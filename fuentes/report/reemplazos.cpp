@@ -327,6 +327,8 @@ std::string TextoDeIdentificador(int numero, const FuenteReporte& f) {
     }
     if (numero >= 100 && numero <= 116)
         return Hallazgo(numero, m);
+    if (numero == 117)
+        return f.Parada();
     if (numero == 118)
         return SeccionAdvertencias(f.Advertencias());
     return " ";

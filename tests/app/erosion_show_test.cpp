@@ -300,7 +300,8 @@ TEST_F(ErosionShow, LateralNonConvergenceStopsAndKeepsTheLists) {
     EXPECT_TRUE(Lineas("mSGSel").empty());
     EXPECT_EQ(Entradas("lbValorGraficoT"), listaT);
     EXPECT_EQ(ValoresLista("lbValorGraficoLat"), valoresLat);
-    EXPECT_EQ(Muestra("euDB_S"), dbs);
+    EXPECT_NE(dbs, 0);
+    EXPECT_TRUE(f.Cantidad("euDB_S").Null()) << "no width of the earlier evaluation";
 
     // Later scour tabs do nothing until an earlier tab recomputes.
     const Textos eg = Lineas("MsgsEG");
@@ -325,10 +326,11 @@ TEST_F(ErosionShow, FailedCascadeChangesNothingOnTheScourTabs) {
     Evaluar();
     EXPECT_EQ(f.Panel1().Caption(), "El coeficiente de Manning está fuera de rango");
     EXPECT_EQ(Lineas("MsgsEG"), eg);
-    EXPECT_EQ(Muestra("euDHM_g_L"), lacey);
+    EXPECT_NE(lacey, 0);
+    EXPECT_TRUE(f.Cantidad("euDHM_g_L").Null()) << "no depth of the earlier evaluation";
 }
 
-TEST_F(ErosionShow, ArithmeticFaultEndsTheEvaluationSilently) {
+TEST_F(ErosionShow, ArithmeticFaultEndsTheEvaluationAndSaysWhere) {
     Evaluar("Erosion3");
     const Textos listaT = Entradas("lbValorGraficoT");
     ASSERT_FALSE(Visible("euDHM_c_B"));
@@ -338,9 +340,10 @@ TEST_F(ErosionShow, ArithmeticFaultEndsTheEvaluationSilently) {
     f.Escribir("euQd", "40000");
     Evaluar("Erosion3");
     EXPECT_TRUE(persona.Mensajes.empty());
-    EXPECT_EQ(f.Panel1().Caption(), "OK");
-    // Everything before the local scour was refreshed; the pier fields and the lists
-    // stay as the previous evaluation left them.
+    EXPECT_EQ(f.Panel1().Caption(), "Error de cálculo en Sokav. Local: división por cero");
+    EXPECT_TRUE(f.Panel1().Rojo());
+    // Everything before the local scour was refreshed; the pier fields stay hidden and
+    // the lists as the previous evaluation left them.
     EXPECT_TRUE(MuestraValor(Muestra("euDHM_g_L"), f.Motor.DHM_g_L));
     EXPECT_EQ(Lineas("mSGSel"), Textos{"Hay erosión lateral en cauce recto"});
     EXPECT_FALSE(Visible("euDHM_c_B"));

@@ -1,5 +1,6 @@
-// Failures a person can provoke: the status line names the first failing check in red,
-// the cascade stops there, and arithmetic faults end a handler without a word.
+// Failures a person can provoke: the status line names the first failing check, or the
+// arithmetic fault and its tab, in red; the cascade stops there and no result of earlier
+// inputs is left on show.
 
 #include "persona_formulario.h"
 
@@ -15,7 +16,8 @@ TEST_F(Fallos, ManningNuloDetieneTodoDesdeDisipacion) {
     f.Escribir("eunm", "0");
     EXPECT_EQ(Estado(), "El coeficiente de Manning está fuera de rango");
     EXPECT_TRUE(EstadoRojo());
-    EXPECT_EQ(Texto("euQll"), "2.02E+4") << "the full-bank results stay as they were";
+    EXPECT_EQ(Texto("euQll"), "") << "no full-bank figure of the earlier roughness";
+    EXPECT_TRUE(f.Chart1().Series1().empty());
     for (const char* p : {"Forzante", "Condicionante", "Erosion"}) {
         SCOPED_TRACE(p);
         Ver(p);
@@ -70,9 +72,10 @@ TEST_F(Fallos, SinConvergenciaDelTiranteLasPestanasDeErosionNoCambianNada) {
     const double ym = f.Motor.Ym;
     Ver("Erosion");
     EXPECT_EQ(Estado(), "Error: Supero cantidad de iteraciones al calcular el tirante");
-    EXPECT_EQ(Texto("euDHM_g_L"), gL);
     EXPECT_EQ(f.ListaValores("lbValorGraficoG").Count(), entradas);
     EXPECT_EQ(f.Motor.Ym, ym);
+    EXPECT_FALSE(gL.empty());
+    EXPECT_EQ(Texto("euDHM_g_L"), "") << "no depth of the earlier discharge";
 
     f.MostrarPestana("Forzante");
     f.Escribir("euQd", "55000");
@@ -82,20 +85,39 @@ TEST_F(Fallos, SinConvergenciaDelTiranteLasPestanasDeErosionNoCambianNada) {
     EXPECT_NEAR(f.Motor.Ym, 15.2141, 0.0001);
 }
 
-TEST_F(Fallos, CauceDeAnchoNuloTerminaEnSilencio) {
-    Ver("Disipacion");
+// The first point of the rating curve divides 0 by 0: the fault ends the whole
+// recalculation, and the panel says where and why until a recalculation completes.
+TEST_F(Fallos, CauceDeAnchoNuloDetieneElCalculoYDiceDonde) {
+    Ver("Erosion");
     const double vll = f.Motor.Vll;
+    const double ym = f.Motor.Ym;
     f.Escribir("euBm", "0");
     Ver("Disipacion");
-    EXPECT_EQ(Estado(), "OK");
-    EXPECT_FALSE(EstadoRojo());
-    EXPECT_EQ(Texto("euQll"), "2.02E+4");
-    EXPECT_EQ(f.Motor.Vll, vll);
+    const std::string error = "Error de cálculo en Disipación: división por cero";
+    EXPECT_EQ(Estado(), error);
+    EXPECT_TRUE(EstadoRojo());
+    EXPECT_EQ(Texto("euQll"), "");
+    EXPECT_EQ(Texto("euVll"), "");
+    EXPECT_EQ(f.Motor.Vll, vll) << "the engine keeps what it held";
     EXPECT_TRUE(persona.Mensajes.empty());
     for (const char* p : {"Forzante", "Condicionante", "Erosion", "TabSheet4"}) {
         Ver(p);
         EXPECT_TRUE(persona.Mensajes.empty()) << p;
+        EXPECT_EQ(Estado(), error) << p;
     }
+    EXPECT_EQ(f.Motor.Ym, ym) << "the later tabs are not recomputed from stale values";
+    for (const char* campo : {"euForzResultado1", "euSedResultado1", "euDHM_g_L", "euDB_S"})
+        EXPECT_EQ(Texto(campo), "") << campo;
+
+    f.Escribir("euBm", "2000");
+    Ver("Erosion");
+    EXPECT_EQ(Estado(), error) << "a scour tab alone does not start a recalculation";
+    Ver("Disipacion");
+    Ver("Erosion");
+    EXPECT_EQ(Estado(), "OK");
+    EXPECT_FALSE(EstadoRojo());
+    EXPECT_EQ(Texto("euQll"), "2.02E+4");
+    EXPECT_NE(Texto("euDHM_g_L"), "");
 }
 
 TEST_F(Fallos, UnTextoIlegibleVaALaVentanaDeErrorYElNumeroQueda) {
@@ -108,13 +130,16 @@ TEST_F(Fallos, UnTextoIlegibleVaALaVentanaDeErrorYElNumeroQueda) {
     EXPECT_EQ(Estado(), "OK");
 }
 
-TEST_F(Fallos, AnchoDeCauceNuloAlPulsarContraeVaALaVentanaDeError) {
+TEST_F(Fallos, AnchoDeCauceNuloAlPulsarContraeNoDaUnaRelacionVieja) {
     f.Escribir("euBm", "0");
     Ver("Condicionante");
     persona.Mensajes.clear();
     f.Pulsar("cContrae");
-    EXPECT_EQ(persona.Mensajes.size(), 1u);
+    EXPECT_TRUE(persona.Mensajes.empty());
     EXPECT_TRUE(f.Casilla("cContrae").Checked());
+    EXPECT_TRUE(Visible("eurm"));
+    EXPECT_EQ(Texto("eurm"), "");
+    EXPECT_EQ(Estado(), "Error de cálculo en Disipación: división por cero");
 }
 
 // Any text in any field and any tab afterwards: nothing crashes and no field is left

@@ -1,5 +1,5 @@
 // The Reporte tab as a person meets it: showing it builds the report from the current
-// inputs; a failed evaluation keeps the last report; template faults reach the error box.
+// inputs; a stopped evaluation says so in the report; template faults reach the error box.
 
 #include "app/main_form.h"
 #include "app/reporte_pestana.h"
@@ -106,35 +106,49 @@ TEST_F(PestanaReporte, MostrarDosVecesDaLoMismoYUnCambioSeVe) {
     EXPECT_EQ(vista.Contenido, f.FlujoReporte);
 }
 
-TEST_F(PestanaReporte, UnaEvaluacionFallidaConservaElReporteAnterior) {
-    Modelo("[$13]");
+// A stopped evaluation still gives a report, and it says so: the stop paragraph names
+// the tab and the cause, and every result the evaluation did not reach reads N/A rather
+// than a figure of the earlier inputs.
+TEST_F(PestanaReporte, UnaEvaluacionDetenidaDiceDondeYPorQueYNoMuestraCifrasViejas) {
+    Modelo("[$117]|[$13]|[$11]|[$25]|[$49]");
     VerReporte();
-    ASSERT_EQ(f.FlujoReporte, "20 \xB0"
-                              "C");
+    const std::string completo = f.FlujoReporte;
+    ASSERT_EQ(completo.rfind("|20 \xB0"
+                             "C|20200 m\xB3/s|",
+                             0),
+              0u)
+        << completo;
+    ASSERT_EQ(completo.find("N/A"), std::string::npos) << completo;
+
     f.MostrarPestana("tFluido");
     f.Escribir("euTa", "150");
     VerReporte();
     EXPECT_TRUE(f.Motor.FalloCalculo);
-    EXPECT_EQ(f.FlujoReporte, "20 \xB0"
-                              "C");
-    EXPECT_EQ(vista.Contenido, "20 \xB0"
-                               "C");
+    EXPECT_EQ(f.FlujoReporte,
+              "{\\b El \xFAltimo c\xE1lculo se detuvo en la pesta\xF1"
+              "a Fluido: Temperatura fuera "
+              "de rango. Los resultados que no lleg\xF3 a calcular figuran como N/A.}\\par "
+              "|150 \xB0"
+              "C|20200 m\xB3/s| N/A| N/A");
+    EXPECT_EQ(vista.Contenido, f.FlujoReporte);
     EXPECT_TRUE(vista.SoloLectura);
 
     f.MostrarPestana("tFluido");
-    f.Escribir("euTa", "25");
+    f.Escribir("euTa", "20");
     VerReporte();
-    EXPECT_EQ(f.FlujoReporte, "25 \xB0"
-                              "C");
+    EXPECT_EQ(f.FlujoReporte, completo);
 }
 
-TEST_F(PestanaReporte, PrimeraVezConEvaluacionFallidaLaVistaQuedaVacia) {
-    Modelo("[$13]");
-    f.MostrarPestana("tFluido");
-    f.Escribir("euTa", "0");
+TEST_F(PestanaReporte, UnFalloAritmeticoSeNombraEnElReporte) {
+    Modelo("[$117]|[$11]|[$30]");
+    f.Escribir("euBm", "0");
     VerReporte();
-    EXPECT_EQ(vista.Contenido, "");
-    EXPECT_EQ(f.FlujoReporte, "");
+    EXPECT_EQ(f.FlujoReporte,
+              "{\\b El \xFAltimo c\xE1lculo se detuvo en la pesta\xF1"
+              "a Disipaci\xF3n por un error "
+              "de c\xE1lculo: divisi\xF3n por cero. Los resultados que no lleg\xF3 a calcular "
+              "figuran como N/A.}\\par | N/A|55000 m\xB3/s");
+    EXPECT_TRUE(persona.Mensajes.empty());
 }
 
 TEST_F(PestanaReporte, FallosDeLaPlantillaLleganAlCuadroDeError) {

@@ -75,14 +75,15 @@ TEST_F(Revision, SinTiranteElForzanteYElCondicionanteQuedanComoEstaban) {
     EXPECT_EQ(Estado(), "Error: Supero cantidad de iteraciones al calcular el tirante");
     EXPECT_TRUE(Lineas("MsgsF").empty());
     EXPECT_TRUE(Visible("euForzResultado6"));
-    EXPECT_EQ(Texto("euForzResultado1"), "15.21");
+    // no depth of the earlier discharge passes for this one's
+    EXPECT_EQ(Texto("euForzResultado1"), "");
 
     // a wider channel is read, but the ratio waits for a design depth
     f.Escribir("euBm", "4000");
     Ver("Condicionante");
     EXPECT_EQ(f.Motor.Bm, 4000.0);
     EXPECT_EQ(f.Motor.rm, 0.5);
-    EXPECT_EQ(Texto("eurm"), "0.5");
+    EXPECT_EQ(Texto("eurm"), "");
     EXPECT_TRUE(Visible("eurm"));
 }
 

@@ -43,10 +43,10 @@ TEST(ModeloRep, UsaCadaIdentificadorUnaVezYSoloComoIdentificador) {
         ++usos[std::stoi((*it)[1])];
     for (int n = 1; n <= 75; ++n)
         EXPECT_EQ(usos[n], 1) << "identificador " << n;
-    for (int n = 100; n <= 116; ++n)
+    for (int n = 100; n <= 117; ++n)
         EXPECT_EQ(usos[n], 1) << "hallazgo " << n;
     EXPECT_EQ(usos[118], 1) << "advertencias de validez";
-    EXPECT_EQ(usos.size(), 93u);
+    EXPECT_EQ(usos.size(), 94u);
 
     // Any other bracket would be read as an identifier; accents go as RTF escapes.
     std::size_t corchetes = 0, profundidad = 0, minimo = 1;
@@ -65,7 +65,7 @@ TEST(ModeloRep, UsaCadaIdentificadorUnaVezYSoloComoIdentificador) {
                 minimo = std::min(minimo, profundidad);
         }
     }
-    EXPECT_EQ(corchetes, 93u);
+    EXPECT_EQ(corchetes, 94u);
     EXPECT_EQ(profundidad, 0u);
     EXPECT_EQ(minimo, 1u) << "the document group closes before its end";
 }

@@ -268,7 +268,7 @@ TEST(Reemplazos, DescripcionesDeCurvaYMaterial) {
 
 TEST(Reemplazos, NumerosSinReemplazoDanUnBlanco) {
     const FuenteFalsa f = GranularRecto();
-    for (int n : {0, 76, 80, 99, 117, 1000, -1, -100, INT_MAX, INT_MIN})
+    for (int n : {0, 76, 80, 99, 119, 1000, -1, -100, INT_MAX, INT_MIN})
         EXPECT_EQ(TextoDeIdentificador(n, f), " ") << n;
 }
 

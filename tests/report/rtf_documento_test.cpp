@@ -52,8 +52,12 @@ const CeldaRtf* ValorDe(const DocumentoRtf& d, const std::string& etiqueta) {
 }
 
 TEST(RtfDocumento, ModeloRepFuentesColoresYEncabezado) {
-    const std::string modelo = ModeloRep();
+    std::string modelo = ModeloRep();
     ASSERT_FALSE(modelo.empty());
+    // As filled after a calculation that completed: the stop paragraph is empty.
+    const auto parada = modelo.find("[$117]");
+    ASSERT_NE(parada, std::string::npos);
+    modelo.erase(parada, 6);
     const DocumentoRtf d = LeerRtf(modelo);
 
     EXPECT_EQ(d.Fuentes, (std::map<int, std::string>{{0, "Times New Roman"}, {1, "Arial"}}));
