@@ -3,8 +3,12 @@
 #include "app/main_form.h"
 #include "project/grabado_seguro.h"
 #include "project/perfil.h"
+#include "units/formatos.h"
+#include "units/sci_float_edit.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -66,6 +70,42 @@ constexpr std::array<ClaveProyecto, 40> kClaves{{
     {kErosion, "euPcp", T::Real},
 }};
 
+// A number written in the file but beyond what a 64-bit double holds (1E400) is refused
+// as the edit refuses it when typed: the conversion error, and the edit keeps its number.
+void ComprobarFinito(const Perfil& perfil, const ClaveProyecto& k) {
+    const auto texto = perfil.LeerTexto(k.seccion, k.clave);
+    if (!texto)
+        return;
+    std::string t = *texto;
+    const auto blanco = [](unsigned char c) { return c <= ' '; };
+    while (!t.empty() && blanco(static_cast<unsigned char>(t.back())))
+        t.pop_back();
+    t.erase(0, static_cast<std::size_t>(std::find_if_not(t.begin(), t.end(), blanco) - t.begin()));
+    if (!EsNumeroDecimal(t))
+        return;
+    const auto v = LeerDecimal(t);
+    if (!v || !std::isfinite(static_cast<double>(*v)))
+        throw ErrorConversion(t);
+}
+
+void AplicarClave(TMainForm& form, const Perfil& perfil, const ClaveProyecto& k) {
+    switch (k.tipo) {
+    case T::Real:
+        ComprobarFinito(perfil, k);
+        form.Cantidad(k.clave).SetBaseValue(perfil.LeerReal(k.seccion, k.clave, 0));
+        break;
+    case T::Opcion:
+        form.Opcion(k.clave).SetChecked(perfil.LeerBool(k.seccion, k.clave, false));
+        break;
+    case T::Casilla:
+        form.Casilla(k.clave).SetChecked(perfil.LeerBool(k.seccion, k.clave, false));
+        break;
+    case T::Indice:
+        form.Lista(k.clave).SetItemIndex(perfil.LeerEntero(k.seccion, k.clave, 0));
+        break;
+    }
+}
+
 } // namespace
 
 std::span<const ClaveProyecto> ClavesProyecto() {
@@ -73,20 +113,14 @@ std::span<const ClaveProyecto> ClavesProyecto() {
 }
 
 void CargarProyecto(TMainForm& form, const Perfil& perfil) {
+    // Every row is applied, whatever the recalculations it starts meet: a study is never
+    // left half loaded, with later keys still holding the previous study's values. What
+    // a row cannot apply goes to the error box and the load goes on.
     for (const ClaveProyecto& k : kClaves) {
-        switch (k.tipo) {
-        case T::Real:
-            form.Cantidad(k.clave).SetBaseValue(perfil.LeerReal(k.seccion, k.clave, 0));
-            break;
-        case T::Opcion:
-            form.Opcion(k.clave).SetChecked(perfil.LeerBool(k.seccion, k.clave, false));
-            break;
-        case T::Casilla:
-            form.Casilla(k.clave).SetChecked(perfil.LeerBool(k.seccion, k.clave, false));
-            break;
-        case T::Indice:
-            form.Lista(k.clave).SetItemIndex(perfil.LeerEntero(k.seccion, k.clave, 0));
-            break;
+        try {
+            AplicarClave(form, perfil, k);
+        } catch (const std::exception& e) {
+            form.Dialogos.Mensaje(e.what());
         }
     }
     form.Modificado = false;
@@ -126,21 +160,21 @@ void CargarArchivo(TMainForm& form, const std::string& ruta) {
     try {
         CargarProyecto(form, AbrirPerfil(ruta));
     } catch (const std::exception& e) {
-        // What escapes the handlers goes to the standard error box; the load stops.
+        // What escapes the handlers goes to the standard error box.
         form.Dialogos.Mensaje(e.what());
     }
 }
 
-void GrabarArchivoExecute(TMainForm& form) {
+bool GrabarArchivoExecute(TMainForm& form) {
     auto ruta = form.Dialogos.ArchivoParaGrabar(std::string(FiltroProyecto),
                                                 std::string(ExtensionProyecto));
     if (!ruta)
-        return;
+        return true;
     std::error_code ec;
     if (std::filesystem::exists(*ruta, ec) &&
         !form.Dialogos.PreguntaSiNo("El archivo " + *ruta +
                                     "ya existe.\n\r ¿Desea sobreescribirlo?"))
-        return;
+        return true;
     try {
         // The other sections and keys of an existing file are kept; if they cannot be
         // read, writing would lose them, so the save is refused.
@@ -152,10 +186,11 @@ void GrabarArchivoExecute(TMainForm& form) {
         GrabarArchivoSeguro(*ruta, perfil.Bytes());
     } catch (const std::exception& e) {
         form.Dialogos.Mensaje(e.what());
-        return;
+        return false;
     }
     form.Modificado = false;
     form.ArchivoEstudio = *ruta;
+    return true;
 }
 
 } // namespace sokav

@@ -33,7 +33,9 @@ inline constexpr std::string_view ExtensionProyecto = "skv";
 
 // Applies every key of the profile to the form, in file order, each as the same change
 // made by a person would be (with its events); missing or unreadable values give 0,
-// unchecked or item 0. Clears Modificado.
+// unchecked or item 0. Every key is applied whatever the recalculations it starts meet;
+// a number beyond the double range is refused with the edit's conversion error. Clears
+// Modificado.
 void CargarProyecto(TMainForm& form, const Perfil& perfil);
 
 // Writes every key from the form into the profile, keeping whatever else it holds.
@@ -51,7 +53,7 @@ void CargarArchivo(TMainForm& form, const std::string& ruta);
 // replacing an existing file, writes all inputs, clears Modificado and makes the file
 // the study's file. A file that
 // cannot be written shows "Unable to write to <file>" and stays as it was, and so
-// does the mark.
-void GrabarArchivoExecute(TMainForm& form);
+// does the mark. Returns false only when the save was tried and failed.
+bool GrabarArchivoExecute(TMainForm& form);
 
 } // namespace sokav

@@ -259,7 +259,7 @@ TEST_F(Proyecto, AbsentEmptyAndMalformedFilesLoadWithoutAMessage) {
     Escribir(vacio, "");
     const std::string coma = Ruta("coma.skv");
     Escribir(coma, "[Geometr\xED"
-                   "a]\r\neuBm=2000,5\r\nrbSin=si\r\ncbRg=7\r\n[Forzante]\r\neuQd=1e999\r\n");
+                   "a]\r\neuBm=2000,5\r\nrbSin=si\r\ncbRg=7\r\n[Forzante]\r\neuQd=1e9x\r\n");
     std::string basura;
     for (int i = 0; i < 100000; ++i)
         basura += static_cast<char>((i * 7919) % 256);
