@@ -11,15 +11,42 @@
 #include "project/archivo_proyecto.h"
 #include "project/grabado_seguro.h"
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace sokav {
 
 namespace {
+
+// A study file that cannot be loaded: the run stops with its message.
+struct ErrorEstudio : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Why a study file cannot be read, or nothing when it can. The desktop program loads
+// whatever it is given; a script must learn that its study was never read.
+std::optional<std::string> ProblemaDeEstudio(const std::string& ruta) {
+    struct stat info {};
+    if (::stat(ruta.c_str(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? "no existe" : std::strerror(errno);
+    if (S_ISDIR(info.st_mode))
+        return "es una carpeta";
+    if (!S_ISREG(info.st_mode))
+        return "no es un archivo común";
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f)
+        return "no se puede leer";
+    return std::nullopt;
+}
 
 // The person at the keyboard: message boxes go to the error stream and are answered
 // OK, questions are answered Yes, and the file dialogs answer with the path of the
@@ -48,6 +75,9 @@ class PersonaCalc : public Persona {
             if (!std::filesystem::exists(*r, ec) && std::filesystem::exists(conExtension, ec))
                 r = conExtension;
         }
+        if (r)
+            if (auto problema = ProblemaDeEstudio(*r))
+                throw ErrorEstudio("No se puede cargar el estudio " + *r + ": " + *problema);
         return r;
     }
     std::optional<std::string> ArchivoParaGrabar(const std::string&,
@@ -117,8 +147,10 @@ void ComprobarAcciones(TMainForm& form, const std::vector<Accion>& acciones) {
     }
 }
 
-// estudio: the study file last named by the run, for the summary.
-void Aplicar(TMainForm& form, PersonaCalc& persona, const Accion& a, std::string& estudio) {
+// estudio: the study file last named by the run, for the summary. Returns false when the
+// action failed in a way the exit status must tell (a save that could not be written); the
+// run goes on.
+bool Aplicar(TMainForm& form, PersonaCalc& persona, const Accion& a, std::string& estudio) {
     switch (a.tipo) {
     case TipoAccion::Mostrar:
         form.MostrarPestanaDeNuevo(a.control);
@@ -158,16 +190,17 @@ void Aplicar(TMainForm& form, PersonaCalc& persona, const Accion& a, std::string
     case TipoAccion::Grabar: {
         persona.Ruta = a.texto;
         const int antes = persona.Mensajes;
-        GrabarArchivoExecute(form);
+        const bool grabado = GrabarArchivoExecute(form);
         // Saved without a message: the study is that file now.
-        if (persona.Mensajes == antes && !persona.UltimaRuta.empty())
+        if (grabado && persona.Mensajes == antes && !persona.UltimaRuta.empty())
             estudio = persona.UltimaRuta;
-        break;
+        return grabado;
     }
     case TipoAccion::Grafico:
         PedirGrafico(form, a);
         break;
     }
+    return true;
 }
 
 } // namespace
@@ -206,10 +239,14 @@ int EjecutarCalc(const std::vector<std::string>& argumentos, const std::string& 
             CargarArchivoExecute(form);
             resumen.estudio = *opciones.archivo;
         }
+        bool completo = true;
         for (const Accion& a : opciones.acciones)
-            Aplicar(form, persona, a, resumen.estudio);
-        if (opciones.EsBarrido())
-            return EjecutarBarrido(opciones, form, personaForm, salida, errores, erroresEsTerminal);
+            completo = Aplicar(form, persona, a, resumen.estudio) && completo;
+        if (opciones.EsBarrido()) {
+            const int estado =
+                EjecutarBarrido(opciones, form, personaForm, salida, errores, erroresEsTerminal);
+            return estado == 0 && !completo ? 1 : estado;
+        }
         form.MostrarPestanaDeNuevo(opciones.pestana);
 
         // The report gathers every tab, so showing it summarises them all.
@@ -225,6 +262,15 @@ int EjecutarCalc(const std::vector<std::string>& argumentos, const std::string& 
             return 1;
         }
         if (opciones.reporte) {
+            // Only a whole report is written: a template that could not be read or
+            // filled leaves no file, and an earlier one untouched.
+            if (!form.FlujoReporteCompleto) {
+                errores << "sokav-calc: "
+                        << EnUnaLinea("no se escribió el reporte " + *opciones.reporte +
+                                      ": no se pudo generar")
+                        << "\n";
+                return 1;
+            }
             try {
                 GrabarArchivoSeguro(*opciones.reporte, form.FlujoReporte);
             } catch (const ErrorEscritura& e) {
@@ -234,7 +280,10 @@ int EjecutarCalc(const std::vector<std::string>& argumentos, const std::string& 
         }
         if (opciones.seccion)
             GrabarSeccionSvg(grafico, *opciones.seccion);
-        return 0;
+        return completo ? 0 : 1;
+    } catch (const ErrorEstudio& e) {
+        errores << "mensaje: " << EnUnaLinea(e.what()) << "\n";
+        return 1;
     } catch (const ErrorUso& e) {
         errores << "sokav-calc: " << EnUnaLinea(e.what()) << "\n";
         return 2;

@@ -116,6 +116,8 @@ void Control(EscritorJson& j, TMainForm& form, const ControlCalc& c) {
         campo("tipo"), j.Texto("cantidad");
         campo("texto"), j.Texto(eu.TextoVisible());
         campo("valor"), j.Numero(ValorBaseCampo(eu));
+        // An empty result: the last recalculation stopped before writing it.
+        campo("vacio"), j.Logico(eu.Null());
         campo("unidad"), j.Texto(eu.NombreUnidadElegida());
         campo("titulo"), j.Texto(eu.Caption());
         campo("visible"), j.Logico(eu.Visible());

@@ -274,7 +274,7 @@ TEST_F(Carpeta, AStudyThatCannotBeWrittenIsReportedAndLeftIntact) {
     fs::create_directories(enCarpeta + "/dentro");
     for (const std::string& destino : {enCarpeta, std::string("/proc/sokav.skv")}) {
         const auto r = Calc({"--json", "-a", "escribir=euBm:5", "-a", "grabar=" + destino});
-        EXPECT_EQ(r.estado, 0);
+        EXPECT_EQ(r.estado, 1);
         EXPECT_EQ(r.err, "mensaje: Unable to write to " + destino + "\n");
         EXPECT_TRUE(LeerJson(r.out)["modificado"].Log()) << "the mark stays";
     }
@@ -289,10 +289,11 @@ TEST_F(Carpeta, TheReportIsWrittenWhereAsked) {
     EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
     EXPECT_EQ(rtf.find("[$"), std::string::npos) << "every identifier was replaced";
 
-    // A template that is not there is the program's message; the run completes.
+    // A template that is not there is the program's message, and no report is written.
     r = Calc({"--plantilla", Ruta("no_hay.rtf"), "--reporte", Ruta("vacio.rtf")});
-    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.estado, 1);
     EXPECT_EQ(r.err.rfind("mensaje: ", 0), 0u) << r.err;
+    EXPECT_FALSE(fs::exists(Ruta("vacio.rtf")));
 
     // A report that cannot be written stops the run.
     r = Calc({"--reporte", "/proc/sokav.rtf"});
