@@ -55,9 +55,12 @@ Escala EscalaRedonda(double menor, double mayor) {
 }
 } // namespace
 
-GraficaCurva::GraficaCurva(TGrafica& modelo, QWidget* padre) : QChartView(padre), modelo_(modelo) {
+// The view gets its chart at construction: a view made without one makes a default
+// chart of its own, which a later setChart would leave behind.
+GraficaCurva::GraficaCurva(TGrafica& modelo, QWidget* padre)
+    : QChartView(new QChart, padre), modelo_(modelo) {
     setObjectName(QString::fromStdString(modelo.Nombre()));
-    auto* grafica = new QChart;
+    QChart* grafica = chart();
     grafica->legend()->setAlignment(Qt::AlignTop);
 
     serie1_ = new QLineSeries(grafica);
@@ -89,7 +92,6 @@ GraficaCurva::GraficaCurva(TGrafica& modelo, QWidget* padre) : QChartView(padre)
         s->attachAxis(ejeX_);
         s->attachAxis(ejeY_);
     }
-    setChart(grafica);
     setRenderHint(QPainter::Antialiasing);
     etiqueta_ = new QGraphicsSimpleTextItem(grafica);
     etiqueta_->setZValue(10);
