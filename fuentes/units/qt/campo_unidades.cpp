@@ -95,6 +95,7 @@ CampoUnidades::CampoUnidades(TUnidades& modelo, QWidget* padre)
     etiqueta_->setObjectName(QStringLiteral("SubLabel"));
     etiqueta_->setBuddy(this);
     etiqueta_->installEventFilter(this);
+    etiquetaObservada_ = etiqueta_.data();
     selector_ = new QComboBox(padre);
     selector_->setObjectName(QStringLiteral("SubCombo"));
     selector_->setEditable(false);
@@ -326,7 +327,9 @@ bool CampoUnidades::event(QEvent* e) {
 }
 
 bool CampoUnidades::eventFilter(QObject* objeto, QEvent* e) {
-    if (objeto == etiqueta_ && e->type() == QEvent::Resize)
+    // Compared as a plain object: while the label is being destroyed it is no longer a
+    // QLabel, and it still sends events.
+    if (e->type() == QEvent::Resize && objeto == etiquetaObservada_)
         Colocar();
     return QLineEdit::eventFilter(objeto, e);
 }

@@ -53,6 +53,7 @@ class CampoUnidades : public QLineEdit {
 
     TUnidades& modelo_;
     QPointer<QLabel> etiqueta_;
+    const QObject* etiquetaObservada_ = nullptr;
     QPointer<QComboBox> selector_;
     int observador_ = 0;
     int observadorFoco_ = 0;
