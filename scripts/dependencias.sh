@@ -13,6 +13,8 @@ paquetes=(
   locales
   # The report view's tests read the printed PDF back as text.
   poppler-utils
+  # The sanitizer build and the fuzz targets (scripts/probar_sanitizado.sh).
+  clang libclang-rt-14-dev
 )
 if [ "${SOKAV_CON_OFICINA:-1}" = 1 ]; then
   # The report tests open the filled report in a real word processor.
