@@ -4,6 +4,7 @@
 #include "report/rtf_documento.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t largo) {
