@@ -329,7 +329,18 @@ TEST(RtfDocumento, ModeloDanadoSeLeeAcotado) {
     for (const auto& c : casos) {
         const long antes = PicoMemoriaMb();
         const DocumentoRtf d = LeerRtf(c.rtf);
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer's shadow memory and quarantine make the peak no measure.
+        (void)antes;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        (void)antes;
+#else
         EXPECT_LT(PicoMemoriaMb() - antes, 200) << c.caso;
+#endif
+#else
+        EXPECT_LT(PicoMemoriaMb() - antes, 200) << c.caso;
+#endif
         EXPECT_FALSE(d.Avisos.empty()) << c.caso;
         EXPECT_NE(MensajeAvisos(d).find("dañado"), std::string::npos) << c.caso;
         EXPECT_TRUE(d.Texto() == c.texto)

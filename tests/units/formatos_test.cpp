@@ -239,7 +239,9 @@ TEST(Formatos, FijoYCientificoRedondeanComoElValorExacto) {
         std::snprintf(esperado, sizeof esperado, "%.*Lf", decimales, static_cast<long double>(x));
         ASSERT_EQ(FormatoFijo(x, decimales), esperado) << std::hexfloat << x << " " << decimales;
 
-        // Scientific: the same on the significant digits.
+        // Scientific: the same on the significant digits (0 has no decimal exponent).
+        if (x == 0)
+            continue;
         const int cifras = decimales + 1;
         int exp10 = static_cast<int>(std::floor(std::log10(static_cast<long double>(x))));
         const long double m = static_cast<long double>(x) / std::pow(10.0L, exp10 - decimales);
