@@ -129,7 +129,8 @@ TEST_F(PestanaReporte, UnaEvaluacionDetenidaDiceDondeYPorQueYNoMuestraCifrasViej
               "a Fluido: Temperatura fuera "
               "de rango. Los resultados que no lleg\xF3 a calcular figuran como N/A.}\\par "
               "|150 \xB0"
-              "C|20200 m\xB3/s| N/A| N/A");
+              // Row 25 has its own "not applicable" form, with a blank on each side.
+              "C|20200 m\xB3/s| N/A | N/A");
     EXPECT_EQ(vista.Contenido, f.FlujoReporte);
     EXPECT_TRUE(vista.SoloLectura);
 

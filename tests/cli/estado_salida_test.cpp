@@ -153,7 +153,7 @@ TEST_F(EstadoSalida, UnCalculoDetenidoSeDiceEnElResumenYEnElReporte) {
                          "número negativo (en rojo)"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("Caudal a cauce lleno: N/A"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Caudal a cauce lleno: sin valor"), std::string::npos) << r.out;
     const std::string rtf = LeerArchivo(salida);
     EXPECT_NE(rtf.find("se detuvo en la pesta\xF1"
                        "a Disipaci\xF3n por un error de c\xE1lculo"),
