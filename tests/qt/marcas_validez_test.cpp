@@ -8,6 +8,7 @@
 #include "app/qt/ventana_principal.h"
 #include "project/archivo_proyecto.h"
 #include "project/perfil.h"
+#include "sin_colocacion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,12 +51,7 @@ class PruebaMarcasValidez : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
-                  QStringLiteral("TMainForm"))
-            .clear();
-    }
+    void initTestCase() { EmpezarSinColocacionGuardada(); }
 
     // The confluence of the bend example on gravel (2.5 mm) is inside Ashmore & Parker's
     // range; on 0.5 mm sand it is not.

@@ -5,6 +5,7 @@
 #include "app/qt/imagen_jpeg.h"
 #include "app/qt/persona_qt.h"
 #include "app/qt/ventana_principal.h"
+#include "sin_colocacion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,12 +51,7 @@ class PruebaPresentacion : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
-                  QStringLiteral("TMainForm"))
-            .clear();
-    }
+    void initTestCase() { EmpezarSinColocacionGuardada(); }
 
     void laMarcaSeDecodificaConLibjpeg() {
         const QImage marca = TfrmIntro::Marca();

@@ -4,6 +4,7 @@
 
 #include "app/qt/ventana_principal.h"
 #include "graphs/qt/ventana_grafico_qt.h"
+#include "sin_colocacion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,12 +84,7 @@ class PruebaVentanaGrafico : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
-                  QStringLiteral("TMainForm"))
-            .clear();
-    }
+    void initTestCase() { EmpezarSinColocacionGuardada(); }
 
     void init() {
         persona = PersonaGuionada();

@@ -4,6 +4,7 @@
 #include "app/qt/barra_pestanas.h"
 #include "app/qt/grafica_curva.h"
 #include "app/qt/ventana_principal.h"
+#include "sin_colocacion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,12 +72,7 @@ class PruebaVentanaPrincipal : public QObject {
 
   private slots:
     // Each run starts from no stored placement: the test store outlives the run.
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
-                  QStringLiteral("TMainForm"))
-            .clear();
-    }
+    void initTestCase() { EmpezarSinColocacionGuardada(); }
 
     void init() {
         persona = PersonaGuionada();

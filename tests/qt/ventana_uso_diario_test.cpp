@@ -11,6 +11,7 @@
 #include "app/qt/grafica_curva.h"
 #include "app/qt/ventana_principal.h"
 #include "project/archivo_proyecto.h"
+#include "sin_colocacion.h"
 #include "units/qt/campo_unidades.h"
 
 #include <QAbstractButton>
@@ -152,12 +153,7 @@ class PruebaVentanaUsoDiario : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
-                  QStringLiteral("TMainForm"))
-            .clear();
-    }
+    void initTestCase() { EmpezarSinColocacionGuardada(); }
 
     void init() {
         persona = PersonaGuionada();
